@@ -1,0 +1,158 @@
+#include "app/curve_painter.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "app/clipped_polyline.h"
+#include "app/text_paint.h"
+#include "expr/evaluator.h"
+
+namespace {
+
+const QColor kDefinitionColor(128, 128, 128);
+
+// Curves are cut a few pixels outside the plot, so that their ends pass under its edges.
+constexpr double kClipMargin = 4;
+
+QRectF ClipBounds(const PlotGeometry& g)
+{
+    return QRectF(-kClipMargin, -kClipMargin, g.W + 2 * kClipMargin, g.H + 2 * kClipMargin);
+}
+
+QPen CurvePen(QColor color)
+{
+    QPen pen(color, 2.0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+// A polyline stroked in the curve pen, clipped near the plot.
+class CurveStroke {
+public:
+    CurveStroke(QPainter& painter, const PlotGeometry& g, QColor color)
+        : painter_(painter),
+          line_(ClipBounds(g), [this](const QPointF* points, int count) {
+              painter_.drawPolyline(points, count);
+          })
+    {
+        painter_.setPen(CurvePen(color));
+        painter_.setBrush(Qt::NoBrush);
+    }
+    ClippedPolyline& line() { return line_; }
+
+private:
+    QPainter& painter_;
+    ClippedPolyline line_;
+};
+
+void TraceEllipse(ClippedPolyline& line, const PlotGeometry& g, const kurvano::Conic& c, double rb)
+{
+    const double twoPi = 6.283185307179586;
+    for (int k = 0; k <= 360; ++k) {
+        const double t = k * twoPi / 360;
+        line.Add({g.PlotX(c.cx + c.ra * std::cos(t)), g.PlotY(c.cy + rb * std::sin(t))});
+    }
+}
+
+void TraceHyperbola(ClippedPolyline& line, const PlotGeometry& g, const kurvano::Conic& c)
+{
+    // Two branches: right then left when it opens along x, upper then lower along y.
+    for (int sign : {1, -1}) {
+        for (int n = -100; n <= 100; ++n) {
+            const double t = n * 0.1;
+            const double x = c.orientation == 1 ? c.cx + sign * c.ra * std::cosh(t) : c.cx + c.ra * std::sinh(t);
+            const double y = c.orientation == 1 ? c.cy + c.rb * std::sinh(t) : c.cy + sign * c.rb * std::cosh(t);
+            line.Add({g.PlotX(x), g.PlotY(y)});
+        }
+        line.Break();
+    }
+}
+
+void TraceParabola(ClippedPolyline& line, const PlotGeometry& g, const kurvano::Conic& c)
+{
+    // Over the visible range, at least one point every two pixels, wherever the view is.
+    const bool alongX = c.orientation == 1;
+    const double lo = alongX ? g.xmin : g.ymin;
+    const double hi = alongX ? g.xmax : g.ymax;
+    const int segments = ((alongX ? g.W : g.H) + 1) / 2;
+    for (int i = 0; i <= segments; ++i) {
+        const double s = lo + (hi - lo) * i / segments;
+        if (alongX)
+            line.Add({g.PlotX(s), g.PlotY(c.ra * (s - c.cx) * (s - c.cx) + c.cy)});
+        else
+            line.Add({g.PlotX(c.rb * (s - c.cy) * (s - c.cy) + c.cx), g.PlotY(s)});
+    }
+}
+
+}  // namespace
+
+void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions)
+{
+    if (functions.empty())
+        return;
+    const QFont font = SerifFont(15);
+    const double left = 0.8 * g.W;
+    FillText(painter, texts, left, 10, QStringLiteral("已定义函数:"), font, kDefinitionColor);
+    int i = 0;
+    for (const kurvano::UserFunction& function : functions)
+        FillText(painter, texts, left, 30 + 18 * i++, VisiblePart(QString::fromStdString(function.text), g.W), font,
+                 kDefinitionColor);
+}
+
+void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index, const std::string& text,
+                 QColor color)
+{
+    const QString legend = QStringLiteral("%1: %2").arg(index + 1).arg(QString::fromStdString(text));
+    FillText(painter, texts, left, 30 + 20 * index, VisiblePart(legend, g.W), SerifFont(20), color);
+}
+
+void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
+                          const kurvano::FunctionMap& functions, int columnStep, QColor color)
+{
+    CurveStroke stroke(painter, g, color);
+    ClippedPolyline& line = stroke.line();
+    double previousY = 0;
+    for (int px = 0; px < g.W; px += columnStep) {
+        const double x = (px - g.x0) / g.u;
+        const double v = kurvano::Evaluate(text.c_str(), x, &functions);
+        if (!std::isfinite(v)) {
+            line.Break();
+            continue;
+        }
+        const double y = g.PlotY(v);
+        // A pole: one sample beyond the top edge and the next beyond the bottom, or the reverse.
+        if ((previousY < 0 && y > g.H) || (previousY > g.H && y < 0))
+            line.Break();
+        line.Add({static_cast<double>(px), y});
+        previousY = y;
+    }
+}
+
+void PaintConic(QPainter& painter, const PlotGeometry& g, const kurvano::Conic& conic, QColor color)
+{
+    CurveStroke stroke(painter, g, color);
+    switch (conic.kind) {
+    case kurvano::CONIC_CIRCLE:
+        TraceEllipse(stroke.line(), g, conic, conic.ra);
+        break;
+    case kurvano::CONIC_ELLIPSE:
+        TraceEllipse(stroke.line(), g, conic, conic.rb);
+        break;
+    case kurvano::CONIC_HYPERBOLA:
+        TraceHyperbola(stroke.line(), g, conic);
+        break;
+    case kurvano::CONIC_PARABOLA:
+        TraceParabola(stroke.line(), g, conic);
+        break;
+    case kurvano::CONIC_NONE:
+        break;
+    }
+}
+
+void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g)
+{
+    const QFont font = SerifFont(15);
+    FillText(painter, texts, 10, g.H - 50, QStringLiteral("鼠标滚轮缩放"), font, Qt::black);
+    FillText(painter, texts, 10, g.H - 30, QStringLiteral("按住左键拖动平移"), font, Qt::black);
+}

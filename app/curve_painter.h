@@ -1,0 +1,22 @@
+#pragma once
+// What the user typed: the list of definitions, legends, expression curves, conics, hints.
+
+#include <QColor>
+#include <string>
+
+#include "app/plot_geometry.h"
+#include "conic/conic.h"
+#include "expr/user_function.h"
+
+class QPainter;
+class TextOutlines;
+
+void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions);
+// The legend line "n: text" of item `index` (from 0) at the given left edge.
+void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index,
+                 const std::string& text, QColor color);
+// Samples every `columnStep`-th column of the plot through the evaluator.
+void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
+                          const kurvano::FunctionMap& functions, int columnStep, QColor color);
+void PaintConic(QPainter& painter, const PlotGeometry& g, const kurvano::Conic& conic, QColor color);
+void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g);

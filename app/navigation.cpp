@@ -1,0 +1,125 @@
+// Wheel zoom, drag pan, Ctrl+0 and the quit question on Esc.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/plot_geometry.h"
+#include "app/vexilon.h"
+
+namespace {
+// Qt's angle delta of one notch of a plain mouse wheel.
+constexpr int kWheelNotch = 120;
+}  // namespace
+
+void Vexilon::wheelEvent(QWheelEvent* event)
+{
+    MouseWheel(ToView(event->position()), event->angleDelta().y(), event->modifiers());
+    event->accept();
+}
+
+void Vexilon::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        LeftDown(ToView(event->position()));
+    else if (event->button() == Qt::RightButton)
+        RightDown();
+}
+
+void Vexilon::mouseMoveEvent(QMouseEvent* event)
+{
+    MouseMove(ToView(event->position()));
+}
+
+void Vexilon::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        LeftUp(ToView(event->position()));
+}
+
+void Vexilon::keyPressEvent(QKeyEvent* event)
+{
+    if (!Key(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void Vexilon::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!Key(*event))
+        QWidget::keyReleaseEvent(event);
+}
+
+void Vexilon::MouseWheel(QPoint, int zdelta, Qt::KeyboardModifiers modifiers)
+{
+    // Touchpads and fine wheels send many small deltas, and sideways or phase events a
+    // vertical delta of 0: only a whole notch's worth makes one step.
+    if (zdelta == 0)
+        return;
+    wheelRemainder += zdelta;
+    if (std::abs(wheelRemainder) < kWheelNotch)
+        return;
+    const bool zoomOut = wheelRemainder < 0;
+    wheelRemainder = 0;
+    const double factor = (modifiers & Qt::ControlModifier) ? 1.01
+                          : (modifiers & Qt::ShiftModifier) ? 1.2
+                                                            : 1.1;
+    scale = std::clamp(zoomOut ? scale * factor : scale / factor, 0.01, 100.0);
+    update();
+}
+
+void Vexilon::LeftDown(QPoint p)
+{
+    if (p.y() <= InputHeight())
+        return;
+    dragging = true;
+    lastPoint = p;
+    grabMouse();
+}
+
+void Vexilon::MouseMove(QPoint p)
+{
+    if (!dragging)
+        return;
+    const PlotGeometry g = MakeViewGeometry(ClientSize(), InputHeight(), scale, offset);
+    if (g.H <= 0)
+        return;
+    // In plot pixels, so that the point grabbed stays under the cursor.
+    offset.rx() += (p.x() - lastPoint.x()) / g.u;
+    offset.ry() -= (p.y() - lastPoint.y()) / g.u;
+    lastPoint = p;
+    update();
+}
+
+void Vexilon::LeftUp(QPoint)
+{
+    if (!dragging)
+        return;
+    dragging = false;
+    releaseMouse();
+}
+
+bool Vexilon::Key(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // The 0 of the main keyboard with Ctrl, whatever else is held; press, repeat and release.
+    if (event.key() == Qt::Key_0 && (modifiers & Qt::ControlModifier) &&
+        !(modifiers & Qt::KeypadModifier)) {
+        scale = 9.0;
+        offset = QPointF(0, 0);
+        update();
+        return true;
+    }
+    if (event.type() == QEvent::KeyPress && event.key() == Qt::Key_Escape &&
+        modifiers == Qt::NoModifier) {
+        const auto answer = QMessageBox::question(this, QApplication::applicationName(),
+                                                  QStringLiteral("是否确定退出程序？"),
+                                                  QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            ExitApp();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,39 @@
+// The whole view below the menu bar, in drawing order.
+#include <QPainter>
+
+#include "app/curve_painter.h"
+#include "app/plot_painter.h"
+#include "app/vexilon.h"
+
+void Vexilon::Paint(QPainter& painter) const
+{
+    const QSize client = ClientSize();
+    painter.fillRect(QRect(QPoint(0, 0), client), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(0, InputHeight());
+
+    const int hc = UnroundedPlotHeight(client, InputHeight());
+    if (hc <= 0)
+        return;
+    if (hc < 20) {
+        PaintStatusBar(painter, QSize(client.width(), hc), kStatusStripHeight);
+        return;
+    }
+    const PlotGeometry g = MakeGeometry(OddPlotExtent(client.width()), OddPlotExtent(hc), scale, offset);
+    PaintFrame(painter, textOutlines, g, {showAxes, showGrid, showFineGrid});
+    PaintDefinitionList(painter, textOutlines, g, functions);
+
+    auto colorOf = [this](std::size_t i) { return colors[i % colors.size()]; };
+    const int columnStep = scale > 2 ? 1 : 2;
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        PaintLegend(painter, textOutlines, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
+        PaintExpressionCurve(painter, g, expressions[i], functions, columnStep, colorOf(i));
+    }
+    for (std::size_t i = 0; i < conics.size(); ++i) {
+        PaintLegend(painter, textOutlines, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
+        PaintConic(painter, g, conics[i], colorOf(i));
+    }
+    PaintStatusBar(painter, QSize(g.W, g.H), kStatusStripHeight);
+    if (!expressions.empty() || !conics.empty())
+        PaintUsageHints(painter, textOutlines, g);
+}

@@ -1,0 +1,138 @@
+#include "app/vexilon.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <limits>
+
+#include "app/settings.h"
+#include "app/tip_dialog.h"
+#include "app/palette.h"
+#include "conic/equation_routing.h"
+#include "expr/text_trim.h"
+
+Vexilon::Vexilon()
+{
+    setWindowTitle(QStringLiteral("曲线绘制"));
+    menu.setParent(this);
+    MainMenu();
+    input.setParent(this);
+    // Pasted input lines may be long; QLineEdit would cut them at 32767 characters.
+    input.setMaxLength(std::numeric_limits<int>::max());
+    connect(&input, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+    PlaceChildren();
+    // Runs once the event loop turns, that is after the window is on screen.
+    QTimer::singleShot(0, this, [this] { ShowTipsAtStartup(); });
+}
+
+QSize Vexilon::sizeHint() const
+{
+    return {960, 680};
+}
+
+void Vexilon::InputChanged()
+{
+    ParseInput();
+    update();
+}
+
+void Vexilon::ParseInput()
+{
+    const std::string text = input.text().toStdString();
+    expressions.clear();
+    functions.clear();
+    conics.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string item = kurvano::TrimBoth(text.substr(start, end - start));
+        start = end + 1;
+        if (item.empty())
+            continue;
+        if (item.find(":=") != std::string::npos) {
+            kurvano::UserFunction route;
+            if (kurvano::ParseDefinition(item, route))
+                kurvano::AddDefinition(functions, item);
+            else
+                expressions.push_back(item);
+        } else if (item.find('=') != std::string::npos) {
+            AddEquation(item);
+        } else {
+            expressions.push_back(item);
+        }
+    }
+    RebuildColors(static_cast<int>(expressions.size()));
+}
+
+void Vexilon::RebuildColors(int n)
+{
+    colors.clear();
+    const int count = n > 0 ? n : 16;
+    for (int i = 0; i < count; ++i)
+        colors.push_back(CurvePalette()[i & 15]);
+}
+
+void Vexilon::AddEquation(const std::string& equation)
+{
+    kurvano::AddEquation(conics, equation);
+}
+
+void Vexilon::AddConic(const std::string& equation)
+{
+    kurvano::AddConic(conics, equation);
+}
+
+void Vexilon::ShowTipsAtStartup()
+{
+    if (LoadDontShowTip())
+        return;
+    ShowTips(this);
+}
+
+int Vexilon::MenuHeight() const
+{
+    return menu.height();
+}
+
+QSize Vexilon::ClientSize() const
+{
+    return {width(), height() - MenuHeight()};
+}
+
+int Vexilon::InputHeight() const
+{
+    return input.height();
+}
+
+QPoint Vexilon::ToView(QPointF windowPos) const
+{
+    return windowPos.toPoint() - QPoint(0, MenuHeight());
+}
+
+void Vexilon::PlaceChildren()
+{
+    const int menuHeight = menu.sizeHint().height();
+    menu.setGeometry(0, 0, width(), menuHeight);
+    input.setGeometry(0, menuHeight, width(), input.sizeHint().height());
+}
+
+void Vexilon::resizeEvent(QResizeEvent*)
+{
+    PlaceChildren();
+}
+
+void Vexilon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.translate(0, MenuHeight());
+    Paint(painter);
+}
+
+void AppMain()
+{
+    Vexilon window;
+    window.show();
+    QApplication::exec();
+}

@@ -1,0 +1,68 @@
+// Times full repaints of the real main window into an image.
+//   paint_bench [--size WxH] [--input TEXT] [--frames N]
+// WxH is the size of the view below the menu bar. Prints one line per frame and, last,
+// median_ms=<value>.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/vexilon.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Keep the tips dialog away: it would wait for an answer.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(QStringLiteral("Kurvano"));
+    QFile ini(config.filePath(QStringLiteral("Kurvano/Kurvano.ini")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("DontShowTip=1\n");
+    ini.close();
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    int width = 1920, height = 1080, frames = 20;
+    QString input = QStringLiteral(
+        "sin(cos(x));cos(x);ln(x);(x-1)^2+(y-2)^2=4;x=y^2-1;y-2=2(x-1)^2;f(t):=abs(t-2);f(x)");
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--size"))
+            std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+        else if (!std::strcmp(argv[i], "--input"))
+            input = QString::fromUtf8(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--frames"))
+            frames = std::max(1, std::atoi(argv[i + 1]));
+    }
+
+    Vexilon window;
+    window.show();
+    window.resize(width, height + window.menu.height());
+    QApplication::processEvents();
+    window.input.setText(input);
+
+    QImage image(window.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QPainter painter(&image);
+            window.Paint(painter);
+        }
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        std::printf("frame %d: %.3f ms\n", frame, times.back());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("median_ms=%.3f\n", times[times.size() / 2]);
+    return 0;
+}

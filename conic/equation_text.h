@@ -1,0 +1,18 @@
+#pragma once
+// The text forms an equation goes through before it is matched.
+
+#include <string>
+
+namespace kurvano {
+
+// Without the white space (space and the control characters tab to carriage return) at both ends.
+std::string TrimWhiteSpace(const std::string& text);
+
+// Without any space character " "; other white space stays.
+std::string RemoveSpaces(const std::string& text);
+
+// Trimmed, lower-cased (all scripts) and without spaces: the form that is routed,
+// recognised and shown as a conic's legend.
+std::string NormalizeEquation(const std::string& equation);
+
+}  // namespace kurvano

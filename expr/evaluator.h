@@ -1,0 +1,58 @@
+#pragma once
+// The value of an expression text in x, by recursive descent directly over the text.
+//
+//   expr   := term { ("+" | "-") term }
+//   term   := power { ("*" | "/") power }
+//   power  := factor { "^" factor }
+//   factor := "-" factor | call | builtin factor | "x" | "e" | "pi"
+//           | ( "(" expr ")" | number ) [ "!" ]
+//   call   := name "(" [ expr { "," expr } ] ")"      (a user function of the map)
+//
+// Choices a reader would not guess: "^" folds from the left (2^3^2 = 64); unary minus binds
+// tighter than "^" (-2^2 = 4); a built-in takes one factor, not a power (sin x^2 = (sin x)^2);
+// "!" follows only a parenthesis or a number. Every error is a ParseError.
+
+#include <cstddef>
+
+#include "expr/parse_error.h"
+#include "expr/scanner.h"
+#include "expr/user_function.h"
+
+namespace kurvano {
+
+// A user function whose body is being read, linked to the one that called it.
+struct ActiveCall {
+    const UserFunction* function;
+    const ActiveCall* caller;
+};
+
+// The state of one evaluation. A user-function call reads the body with the same parser, so the
+// bounds on depth, recursion and work hold for the whole evaluation.
+struct ExprParser {
+    ExprParser(const char* text, double x, const FunctionMap* functions)
+        : scanner(text), x(x), functions(functions) {}
+
+    Scanner scanner;
+    double x;
+    const FunctionMap* functions;  // may be null: then no name is a user function
+
+    int depth = 0;                      // ParseFactor levels open now
+    std::size_t work = 0;               // bytes of substituted bodies read so far
+    const ActiveCall* calls = nullptr;  // innermost user function being evaluated
+};
+
+// Each reads its part at the cursor and leaves the cursor after it; text may follow.
+double ParseExpr(ExprParser& parser);
+double ParseTerm(ExprParser& parser);
+double ParsePower(ExprParser& parser);
+double ParseFactor(ExprParser& parser);
+
+// Reads a sum that has to take the rest of the text: after it only white space and comments
+// may remain, else ParseError. Used for the whole input and for the body of a user function.
+double ParseToEnd(ExprParser& parser);
+
+// The value of text at x, calling the user functions of functions (which may be null).
+// Minus infinity means no value: any error, NaN, or a value outside -1e200 <= v < 1e200.
+double Evaluate(const char* text, double x, const FunctionMap* functions);
+
+}  // namespace kurvano

@@ -1,0 +1,12 @@
+#pragma once
+// The text by which a user-function call hands an argument value to the body.
+
+#include <string>
+
+namespace kurvano {
+
+// Appends the shortest decimal text that reads back as exactly value ("0.1", "-2.5", "1e+300",
+// "-0"). value must be finite.
+void AppendNumberText(std::string& out, double value);
+
+}  // namespace kurvano

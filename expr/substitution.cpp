@@ -1,0 +1,68 @@
+#include "expr/substitution.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "expr/char_class.h"
+#include "expr/number_text.h"
+
+namespace kurvano {
+namespace {
+
+// The end of the number token that starts at begin (a digit, or "." before a digit): digits,
+// an optional "." and fraction, and an exponent only when digits follow its "e".
+std::size_t NumberEnd(const std::string& text, std::size_t begin) {
+    const std::size_t size = text.size();
+    std::size_t i = begin;
+    while (i < size && IsDigit(text[i])) ++i;
+    if (i < size && text[i] == '.') {
+        ++i;
+        while (i < size && IsDigit(text[i])) ++i;
+    }
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < size && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < size && IsDigit(text[j])) {
+            i = j;
+            while (i < size && IsDigit(text[i])) ++i;
+        }
+    }
+    return i;
+}
+
+bool StartsNumber(const std::string& text, std::size_t i) {
+    return IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1]));
+}
+
+}  // namespace
+
+std::string SubstituteArguments(const std::string& body, const std::vector<std::string>& params,
+                                const std::vector<double>& args) {
+    std::string out;
+    out.reserve(body.size() + 8 * params.size());
+    const std::size_t size = body.size();
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t end = i + 1;
+        if (IsIdStart(body[i])) {
+            while (end < size && IsIdChar(body[end])) ++end;
+            const std::string_view id(body.data() + i, end - i);
+            std::size_t k = 0;
+            while (k < params.size() && params[k] != id) ++k;
+            if (k < params.size()) {
+                out += '(';
+                AppendNumberText(out, args[k]);
+                out += ')';
+                i = end;
+                continue;
+            }
+        } else if (StartsNumber(body, i)) {
+            end = NumberEnd(body, i);
+        }
+        out.append(body, i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+}  // namespace kurvano

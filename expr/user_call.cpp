@@ -1,0 +1,97 @@
+#include "expr/user_call.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "expr/constants.h"
+#include "expr/evaluation_limits.h"
+#include "expr/substitution.h"
+
+namespace kurvano {
+namespace {
+
+// The second reading of an argument that failed as an expression: "x", "e", "pi" or a number.
+// It only chooses the message that ends the evaluation, "invalid parameter" when even this
+// fails and otherwise, since the token is then not followed by "," or ")", the caller's
+// "expected ',' or ')'".
+double ReadSimpleArgument(ExprParser& parser) {
+    Scanner& scanner = parser.scanner;
+    if (scanner.IsId()) {
+        const char* start = scanner.GetPos();
+        double value;
+        if (FindConstant(scanner.ReadId(), parser.x, value)) return value;
+        scanner.SetPos(start);
+    }
+    try {
+        return scanner.ReadDouble();
+    } catch (const ParseError&) {
+        throw ParseError("invalid parameter");
+    }
+}
+
+// The arguments up to and including the closing ")". The text may end right after "(" or a
+// ",": "f(" calls with no arguments and "f(2," with one.
+std::vector<double> ReadArguments(ExprParser& parser) {
+    Scanner& scanner = parser.scanner;
+    std::vector<double> args;
+    while (!scanner.IsEof()) {
+        const char* start = scanner.GetPos();
+        try {
+            args.push_back(ParseExpr(parser));
+        } catch (const ParseError& error) {
+            if (error.EndsEvaluation()) throw;
+            scanner.SetPos(start);
+            args.push_back(ReadSimpleArgument(parser));
+        }
+        if (scanner.Char(')')) break;
+        if (!scanner.Char(',')) throw ParseError("expected ',' or ')'");
+    }
+    return args;
+}
+
+// Marks function as being evaluated while its body is read, and puts the cursor back into the
+// caller's text afterwards.
+class BodyReading {
+public:
+    BodyReading(ExprParser& parser, const UserFunction& function, const char* body)
+        : parser_(parser), call_{&function, parser.calls}, callerPos_(parser.scanner.GetPos()) {
+        parser_.calls = &call_;
+        parser_.scanner.Set(body);
+    }
+    ~BodyReading() {
+        parser_.calls = call_.caller;
+        parser_.scanner.SetPos(callerPos_);
+    }
+    BodyReading(const BodyReading&) = delete;
+    BodyReading& operator=(const BodyReading&) = delete;
+
+private:
+    ExprParser& parser_;
+    ActiveCall call_;
+    const char* callerPos_;
+};
+
+}  // namespace
+
+double CallUserFunction(ExprParser& parser, const UserFunction& function) {
+    // With no conditional in the language, a call that reaches its own definition never ends.
+    for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller) {
+        if (call->function == &function) throw ParseError("recursive function call", true);
+    }
+
+    const std::vector<double> args = ReadArguments(parser);
+    if (args.size() != function.params.size()) throw ParseError("function parameter count mismatch");
+    for (const double arg : args) {
+        if (!std::isfinite(arg)) throw ParseError("missing number");
+    }
+
+    const std::string body = SubstituteArguments(function.body, function.params, args);
+    parser.work += kCallWork + body.size();
+    if (parser.work > kWorkBudget) throw ParseError("evaluation too long", true);
+
+    const BodyReading reading(parser, function, body.c_str());
+    return ParseToEnd(parser);
+}
+
+}  // namespace kurvano

@@ -1,0 +1,75 @@
+#include "expr/user_function.h"
+
+#include <utility>
+
+#include "expr/char_class.h"
+
+namespace kurvano {
+namespace {
+
+std::string Trim(const std::string& text, std::size_t begin, std::size_t end) {
+    while (begin < end && IsSpaceByte(text[begin])) ++begin;
+    while (end > begin && IsSpaceByte(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// The pieces of text between commas, trimmed, empty ones dropped.
+std::vector<std::string> SplitParams(const std::string& text) {
+    std::vector<std::string> params;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', begin);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        std::string piece = Trim(text, begin, end);
+        if (!piece.empty()) params.push_back(std::move(piece));
+        if (comma == std::string::npos) return params;
+        begin = comma + 1;
+    }
+}
+
+}  // namespace
+
+const UserFunction* FunctionMap::Find(const std::string& name) const {
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : &records_[found->second];
+}
+
+void FunctionMap::Put(UserFunction function) {
+    const auto found = index_.find(function.name);
+    if (found != index_.end()) {
+        records_[found->second] = std::move(function);
+        return;
+    }
+    index_.emplace(function.name, records_.size());
+    records_.push_back(std::move(function));
+}
+
+void FunctionMap::clear() {
+    records_.clear();
+    index_.clear();
+}
+
+bool ParseDefinition(const std::string& text, UserFunction& function) {
+    const std::size_t assign = text.find(":=");
+    if (assign == std::string::npos) return false;
+    const std::string left = Trim(text, 0, assign);
+    if (left.empty()) return false;
+    const std::size_t open = left.find('(');
+    if (open == std::string::npos || left.back() != ')') return false;
+
+    function.name = Trim(left, 0, open);
+    // The final ")" follows the first "(", since a left side ending in that "(" is refused above.
+    function.params = SplitParams(Trim(left, open + 1, left.size() - 1));
+    function.body = Trim(text, assign + 2, text.size());
+    function.text = text;
+    return !function.name.empty() && !function.body.empty();
+}
+
+bool AddDefinition(FunctionMap& functions, const std::string& text) {
+    UserFunction function;
+    if (!ParseDefinition(text, function)) return false;
+    functions.Put(std::move(function));
+    return true;
+}
+
+}  // namespace kurvano

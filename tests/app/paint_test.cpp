@@ -1,0 +1,241 @@
+// What Paint draws, probed pixel by pixel at positions computed from the geometry.
+#include <QColor>
+#include <QImage>
+#include <cmath>
+
+#include "window_fixture.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(128, 0, 0);    // the first curve colour
+const QColor kGreen(0, 128, 0);  // the second
+const QColor kDark(60, 60, 60);
+const QColor kMainGrid(140, 140, 140);
+const QColor kFineGrid(180, 180, 180);
+
+// Mostly the first curve colour: red well above green and blue.
+bool Reddish(QColor c)
+{
+    return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+}
+
+class PaintTest : public WindowTest {
+protected:
+    // Whether any pixel of the plot rectangle has exactly colour c.
+    bool AnyPixel(const QImage& image, QRect plotRect, QColor c) const
+    {
+        for (int y = plotRect.top(); y <= plotRect.bottom(); ++y)
+            for (int x = plotRect.left(); x <= plotRect.right(); ++x)
+                if (PlotPixel(image, x, y) == c)
+                    return true;
+        return false;
+    }
+    bool AnyReddish(const QImage& image, QRect plotRect) const
+    {
+        for (int y = plotRect.top(); y <= plotRect.bottom(); ++y)
+            for (int x = plotRect.left(); x <= plotRect.right(); ++x)
+                if (Reddish(PlotPixel(image, x, y)))
+                    return true;
+        return false;
+    }
+    void OnlyAxes()
+    {
+        window->showGrid = false;
+        window->showFineGrid = false;
+    }
+};
+
+TEST_F(PaintTest, AxesCrossAtTheWorldOrigin)
+{
+    OnlyAxes();
+    const QImage image = Render();
+    // x0 = 399.5 and y0 = 249.5: the 1.5-pixel axes cover column 399 and row 249 fully.
+    EXPECT_EQ(PlotPixel(image, 399, 100), kDark);
+    EXPECT_EQ(PlotPixel(image, 100, 249), kDark);
+    EXPECT_EQ(PlotPixel(image, 396, 100), kWhite);
+    EXPECT_EQ(PlotPixel(image, 100, 246), kWhite);
+
+    window->showAxes = false;
+    const QImage bare = Render();
+    EXPECT_EQ(PlotPixel(bare, 399, 100), kWhite);
+    EXPECT_EQ(PlotPixel(bare, 100, 249), kWhite);
+}
+
+TEST_F(PaintTest, GridRowsLieAtTheirWorldValues)
+{
+    window->showAxes = false;
+    window->showFineGrid = false;
+    const PlotGeometry g = Geometry();
+    const int row = static_cast<int>(g.PlotY(1));  // main line y = 1
+    const QImage image = Render();
+    EXPECT_EQ(PlotPixel(image, 100, row), kMainGrid);
+    EXPECT_EQ(PlotPixel(image, 100, row + 3), kWhite);
+    // The main vertical line x = 1 darkens the column it falls on.
+    const int column = static_cast<int>(std::floor(g.PlotX(1)));
+    EXPECT_LT(PlotPixel(image, column, 30).red(), 230);
+    EXPECT_EQ(PlotPixel(image, column + 3, 30), kWhite);
+
+    window->showGrid = false;
+    window->showFineGrid = true;
+    const QImage fine = Render();
+    EXPECT_EQ(PlotPixel(fine, 100, static_cast<int>(g.PlotY(0.2))), kFineGrid);
+    EXPECT_EQ(PlotPixel(fine, 100, row), kFineGrid);  // y = 1 is also a fine line
+}
+
+TEST_F(PaintTest, ACurvePassesWhereItsValueLies)
+{
+    OnlyAxes();
+    Type("1");  // the row y = 1 lies at 194.06: the 2-pixel stroke covers row 194
+    const QImage image = Render();
+    EXPECT_EQ(PlotPixel(image, 100, 194), kRed);
+    EXPECT_EQ(PlotPixel(image, 100, 190), kWhite);
+}
+
+TEST_F(PaintTest, ParabolaLeavesThroughTheTopWithoutRunningAlongIt)
+{
+    OnlyAxes();
+    Type("x^2");
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    const int column = static_cast<int>(g.PlotX(1));
+    EXPECT_TRUE(AnyReddish(image, QRect(column - 1, static_cast<int>(g.PlotY(1)) - 2, 3, 5)));
+    // Beyond |x| = 2.2 the curve is above the plot: nothing along the top rows there.
+    EXPECT_FALSE(AnyReddish(image, QRect(0, 0, static_cast<int>(g.PlotX(-2.3)), 3)));
+    EXPECT_FALSE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(2.3)), 0, 150, 3)));
+}
+
+TEST_F(PaintTest, NoStrokeAcrossAPole)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    Type("1/x");
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    // Far from y = 0 and from the branches' steep parts near x = 0 there is no curve
+    // on the columns next to x = 0.
+    EXPECT_FALSE(AnyReddish(image, QRect(397, 60, 5, 140)));
+    EXPECT_FALSE(AnyReddish(image, QRect(397, 300, 5, 140)));
+    // while the branches themselves are drawn, x = 1 at y = 1.
+    EXPECT_TRUE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(1)) - 1, static_cast<int>(g.PlotY(1)) - 2, 3, 5)));
+}
+
+TEST_F(PaintTest, AGapSplitsTheCurve)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    Type("sqrt(x)");  // no value left of 0
+    const QImage image = Render();
+    EXPECT_FALSE(AnyReddish(image, QRect(0, 60, 390, 439)));  // below the legend
+    EXPECT_TRUE(AnyReddish(image, QRect(450, 0, 300, 499)));
+}
+
+TEST_F(PaintTest, ParabolaFollowsThePan)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    Type("y=x^2");
+    window->offset = QPointF(-30, -900);  // the vertex region (30, 900) at the centre
+    const QImage image = Render();
+    EXPECT_TRUE(AnyReddish(image, QRect(395, 200, 10, 100)));
+}
+
+TEST_F(PaintTest, ConicWithNaNRadiusDrawsNothing)
+{
+    OnlyAxes();
+    Type("x");
+    const QImage withoutConic = Render();
+    Type("x;x^2+y^2=-1");
+    ASSERT_EQ(window->conics.size(), 1u);
+    ASSERT_TRUE(std::isnan(window->conics[0].ra));
+    const QImage withConic = Render();
+    // Below the legend rows the two pictures are the same.
+    const int top = window->InputHeight() + 60;
+    EXPECT_EQ(withConic.copy(0, top, withConic.width(), 400), withoutConic.copy(0, top, withConic.width(), 400));
+}
+
+TEST_F(PaintTest, CircleIsTracedAroundItsCentre)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    Type("(x-1)^2+(y-2)^2=4");
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    for (const QPointF p : {QPointF(3, 2), QPointF(-1, 2), QPointF(1, 4), QPointF(1, 0)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << ", " << p.y());
+        const int x = static_cast<int>(g.PlotX(p.x())), y = static_cast<int>(g.PlotY(p.y()));
+        EXPECT_TRUE(AnyReddish(image, QRect(x - 1, y - 1, 3, 3)));
+    }
+    EXPECT_FALSE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(1)) - 5, static_cast<int>(g.PlotY(2)) - 5, 10, 10)));
+}
+
+TEST_F(PaintTest, LegendsTakeTheColoursOfTheirIndex)
+{
+    Type("x;2*x;x^2+y^2=1;x^2+y^2=4;x^2+y^2=9");
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    const int conicLeft = static_cast<int>(0.2 * g.W);
+    const QRect expressionRows[2] = {QRect(10, 30, 100, 20), QRect(10, 50, 100, 20)};
+    EXPECT_TRUE(AnyPixel(image, expressionRows[0], kRed));
+    EXPECT_TRUE(AnyPixel(image, expressionRows[1], kGreen));
+    EXPECT_TRUE(AnyPixel(image, QRect(conicLeft, 30, 120, 20), kRed));
+    EXPECT_TRUE(AnyPixel(image, QRect(conicLeft, 50, 120, 20), kGreen));
+    EXPECT_TRUE(AnyPixel(image, QRect(conicLeft, 70, 120, 20), kRed));  // conic 3 wraps to colour 1
+}
+
+TEST_F(PaintTest, DefinitionsAreListedAtTheRightWithoutLegendsOrHints)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    const PlotGeometry g = Geometry();
+    const QImage empty = Render();
+    Type("f(x):=x;g(x):=2;h(x):=3");
+    const QImage image = Render();
+    const QColor gray(128, 128, 128);
+    const int left = static_cast<int>(0.8 * g.W);
+    for (int top : {10, 30, 48, 66})
+        EXPECT_TRUE(AnyPixel(image, QRect(left, top, 120, 15), gray)) << top;
+    EXPECT_FALSE(AnyPixel(image, QRect(left, 84, 120, 15), gray));
+    // Definitions alone draw no legend and no usage hints.
+    EXPECT_EQ(image.copy(0, 0, left, image.height() - 40), empty.copy(0, 0, left, image.height() - 40));
+}
+
+TEST_F(PaintTest, UsageHintsAppearWithAnItem)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    const PlotGeometry g = Geometry();
+    const QRect hints(10, g.H - 50, 150, 35);
+    EXPECT_FALSE(AnyPixel(Render(), hints, Qt::black));
+    Type("x^2+y^2=4");
+    EXPECT_TRUE(AnyPixel(Render(), hints, Qt::black));
+}
+
+TEST_F(PaintTest, StatusStripLiesBelowThePlot)
+{
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    EXPECT_EQ(PlotPixel(image, 5, g.H), QColor(200, 200, 200));
+    EXPECT_EQ(PlotPixel(image, 5, g.H + 15), QColor(240, 240, 240));
+    EXPECT_EQ(PlotPixel(image, window->ClientSize().width() - 3, g.H + 29), QColor(240, 240, 240));
+    EXPECT_EQ(PlotPixel(image, 5, g.H + 30), kWhite);  // the spare row below the strip
+}
+
+TEST_F(PaintTest, ShortViewsDrawOnlyTheStripOrNothing)
+{
+    const int fixed = window->menu.height() + window->input.height() + kStatusStripHeight;
+    window->resize(400, fixed + 10);  // Hc = 10: only the strip, from plot row 10
+    QCoreApplication::processEvents();
+    QImage image = Render();
+    EXPECT_EQ(PlotPixel(image, 5, 10), QColor(200, 200, 200));
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(PlotPixel(image, 200, y), kWhite) << y;
+
+    window->resize(400, fixed - 10);  // Hc < 0: all white
+    QCoreApplication::processEvents();
+    image = Render();
+    for (int y = 0; y < image.height(); ++y)
+        ASSERT_EQ(image.pixelColor(200, y), kWhite) << y;
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The settings file on disk, in a temporary configuration folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "app/settings.h"
+
+namespace {
+
+// Points XDG_CONFIG_HOME at a fresh folder for one test and puts it back afterwards.
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(configHome.isValid());
+        savedConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    }
+
+    void TearDown() override { RestoreEnvironment("XDG_CONFIG_HOME", savedConfigHome); }
+
+    static std::optional<QByteArray> EnvironmentValue(const char* name)
+    {
+        if (!qEnvironmentVariableIsSet(name))
+            return std::nullopt;
+        return qgetenv(name);
+    }
+
+    static void RestoreEnvironment(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+
+    QString Folder() const { return configHome.path() + "/Kurvano"; }
+    QString Path() const { return Folder() + "/Kurvano.ini"; }
+
+    void WriteFile(const std::string& bytes) const
+    {
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
+
+    static std::optional<std::string> ReadFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll().toStdString();
+    }
+
+    std::optional<std::string> ReadFile() const { return ReadFile(Path()); }
+
+    QStringList FolderEntries() const
+    {
+        return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir configHome;
+    std::optional<QByteArray> savedConfigHome;
+};
+
+// --- Reading the choice ---
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    bool dontShow;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LoadCase loadCases[] = {
+    {"One", "DontShowTip=1\n", true},
+    {"OneWithoutLineFeed", "DontShowTip=1", true},
+    {"OneWithWhiteSpaceAround", "  DontShowTip \t=  1 \t\n", true},
+    {"OneWithCarriageReturns", "A=x\r\nDontShowTip=1\r\n", true},
+    {"OneAmongOtherLines", "[General]\n# note\nA=x\n\nDontShowTip=1\nB=y\n", true},
+    {"Zero", "DontShowTip=0\n", false},
+    {"EmptyValue", "DontShowTip=\n", false},
+    {"LeadingZero", "DontShowTip=01\n", false},
+    {"True", "DontShowTip=true\n", false},
+    {"OneThenComment", "DontShowTip=1 # quiet\n", false},
+    {"KeyInSmallLetters", "dontshowtip=1\n", false},
+    {"FirstOccurrenceDecidesAgainst", "DontShowTip=0\nDontShowTip=1\n", false},
+    {"FirstOccurrenceDecidesFor", "DontShowTip=1\nDontShowTip=0\n", true},
+    {"CommentedOut", "# DontShowTip=1\n", false},
+    {"KeyWithoutEquals", "DontShowTip 1\n", false},
+    {"EmptyFile", "", false},
+};
+
+class SettingsFileLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsFileLoad, GivesTrueOnlyForFirstValueOne)
+{
+    WriteFile(GetParam().file);
+    EXPECT_EQ(LoadDontShowTip(), GetParam().dontShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFiles, SettingsFileLoad, ::testing::ValuesIn(loadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, LoadWithoutFileGivesFalse)
+{
+    EXPECT_FALSE(LoadDontShowTip());
+}
+
+// --- Writing the choice ---
+
+struct SaveCase {
+    const char* name;
+    std::optional<std::string> oldFile;
+    bool dontShow;
+    std::string newFile;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SaveCase saveCases[] = {
+    {"NoFileTrue", std::nullopt, true, "DontShowTip=1\n"},
+    {"NoFileFalse", std::nullopt, false, "DontShowTip=0\n"},
+    {"EmptyFile", "", true, "DontShowTip=1\n"},
+    {"ValueReplaced", "DontShowTip=1\n", false, "DontShowTip=0\n"},
+    {"UnchangedValueRewritten", "DontShowTip = 0\r\n", false, "DontShowTip=0\n"},
+    {"KeyMovedLastOthersTrimmedLinesDropped",
+     "A = x\r\n; comment\r\n\r\nDontShowTip = 0\r\n# another\r\nB = y\r\n", true,
+     "A=x\nB=y\nDontShowTip=1\n"},
+    {"EveryTipKeyRemoved", "DontShowTip=0\nX=1\nDontShowTip=1\n", true, "X=1\nDontShowTip=1\n"},
+    {"KeyInSmallLettersKeptAsOtherPair", "dontshowtip=1\n", false, "dontshowtip=1\nDontShowTip=0\n"},
+    {"DuplicatesKeptInPlace", "A=1\nB=2\nA=3\n", false, "A=1\nB=2\nA=3\nDontShowTip=0\n"},
+    {"EmptyValueKept", "E=\n", true, "E=\nDontShowTip=1\n"},
+    {"EqualsInValueKept", "Q=a=b\n", true, "Q=a=b\nDontShowTip=1\n"},
+    {"LastLineWithoutLineFeed", "A=x", true, "A=x\nDontShowTip=1\n"},
+    {"DirectiveLineDropped", "@include other.ini\nA=x\n", true, "A=x\nDontShowTip=1\n"},
+    {"SectionHeaderDropped", "[General]\nA=x\n", false, "A=x\nDontShowTip=0\n"},
+};
+
+class SettingsFileSave : public SettingsFile, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SettingsFileSave, WritesOtherPairsThenTipLine)
+{
+    const SaveCase& c = GetParam();
+    if (c.oldFile)
+        WriteFile(*c.oldFile);
+    SaveDontShowTip(c.dontShow);
+    EXPECT_EQ(ReadFile(), c.newFile);
+    EXPECT_EQ(LoadDontShowTip(), c.dontShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFiles, SettingsFileSave, ::testing::ValuesIn(saveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, TipLineAloneIsFourteenBytes)
+{
+    SaveDontShowTip(true);
+    EXPECT_EQ(QFileInfo(Path()).size(), 14);
+}
+
+// --- Where the file lies ---
+
+TEST_F(SettingsFile, SaveCreatesFolderUnderConfigHome)
+{
+    ASSERT_FALSE(QFileInfo::exists(Folder()));
+    SaveDontShowTip(true);
+    EXPECT_EQ(ReadFile(configHome.path() + "/Kurvano/Kurvano.ini"), "DontShowTip=1\n");
+}
+
+TEST_F(SettingsFile, WithoutConfigHomeUsesDotConfigInHome)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::optional<QByteArray> savedHome = EnvironmentValue("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString path = home.path() + "/.config/Kurvano/Kurvano.ini";
+
+    for (const bool unset : {true, false}) {
+        SCOPED_TRACE(unset ? "XDG_CONFIG_HOME unset" : "XDG_CONFIG_HOME empty");
+        if (unset)
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", "");
+        QFile::remove(path);
+
+        SaveDontShowTip(true);
+        EXPECT_EQ(ReadFile(path), "DontShowTip=1\n");
+        EXPECT_TRUE(LoadDontShowTip());
+    }
+    RestoreEnvironment("HOME", savedHome);
+}
+
+// --- Files that cannot be read or written ---
+
+TEST_F(SettingsFile, FolderAtPathReadsFalseAndIsLeftAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(Path()));
+    ASSERT_TRUE(QDir().mkpath(Path() + "/inside"));
+
+    EXPECT_FALSE(LoadDontShowTip());
+    SaveDontShowTip(true);
+
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+    EXPECT_EQ(QDir(Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
+    EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
+}
+
+TEST_F(SettingsFile, UnreadableFileIsLeftUntouchedBySave)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    const std::string old = "A=x\nDontShowTip=1\n";
+    WriteFile(old);
+    // Still writable: only the failed read may keep the save from overwriting it.
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::WriteOwner));
+
+    EXPECT_FALSE(LoadDontShowTip());
+    SaveDontShowTip(false);
+
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadFile(), old);
+}
+
+// A socket standing at the path exists, is no folder, and cannot be opened, even by root.
+TEST_F(SettingsFile, UnopenableFileIsLeftInPlaceBySave)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray path = QFile::encodeName(Path());
+    sockaddr_un address{};
+    ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(socketFd);
+
+    EXPECT_FALSE(LoadDontShowTip());
+    SaveDontShowTip(true);
+
+    struct stat status {};
+    ASSERT_EQ(lstat(path.constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
+}
+
+// A second name of the old file keeps the old bytes: the save wrote a new file and renamed
+// it over the old one instead of writing into it.
+TEST_F(SettingsFile, SaveReplacesFileInsteadOfWritingIntoIt)
+{
+    const std::string old = "A=x\nDontShowTip=0\n";
+    WriteFile(old);
+    const QString secondName = configHome.path() + "/old-settings";
+    ASSERT_EQ(link(QFile::encodeName(Path()).constData(), QFile::encodeName(secondName).constData()), 0);
+
+    SaveDontShowTip(true);
+
+    EXPECT_EQ(ReadFile(), "A=x\nDontShowTip=1\n");
+    EXPECT_EQ(ReadFile(secondName), old);
+    EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
+}
+
+// The file itself is writable, but no new file can be made beside it: the old one stays whole.
+TEST_F(SettingsFile, ReadOnlyFolderKeepsOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a folder whatever its mode";
+    const std::string old = "A=x\nDontShowTip=0\n";
+    WriteFile(old);
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(Folder(), readOnly));
+
+    SaveDontShowTip(true);
+
+    ASSERT_TRUE(QFile::setPermissions(Folder(), readOnly | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// A real main window on the offscreen platform, with its settings in a temporary folder
+// that switches the start-up tips off, sized so that its plot is `plotWidth` x `plotHeight`.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/plot_geometry.h"
+#include "app/vexilon.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        WriteSettings("DontShowTip=1\n");
+        window = std::make_unique<Vexilon>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        SetPlotSize(799, 499);
+    }
+
+    void WriteSettings(const QByteArray& bytes)
+    {
+        QDir(config.path()).mkpath(QStringLiteral("Kurvano"));
+        QFile file(config.filePath(QStringLiteral("Kurvano/Kurvano.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Sizes the window so that the plot is width x height pixels (both odd), with one row
+    // to spare below the status strip.
+    void SetPlotSize(int width, int height)
+    {
+        window->resize(width + 1, window->menu.height() + window->input.height() + height + 1 +
+                                      kStatusStripHeight);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Geometry().W, width);
+        ASSERT_EQ(Geometry().H, height);
+    }
+
+    void Type(const QString& text) { window->input.setText(text); }
+
+    PlotGeometry Geometry() const
+    {
+        return MakeViewGeometry(window->ClientSize(), window->InputHeight(), window->scale, window->offset);
+    }
+
+    // The view below the menu bar as Paint draws it; plot row y is image row y + InputHeight.
+    QImage Render() const
+    {
+        QImage image(window->ClientSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        window->Paint(painter);
+        return image;
+    }
+
+    QColor PlotPixel(const QImage& image, int x, int y) const
+    {
+        return image.pixelColor(x, y + window->InputHeight());
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<Vexilon> window;
+};

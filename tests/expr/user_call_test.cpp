@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "expr/evaluator.h"
+#include "expr/user_function.h"
+#include "expr_test_support.h"
+
+namespace kurvano {
+namespace {
+
+using testing::ErrorOf;
+using testing::kNoValue;
+using testing::MakeMap;
+
+struct CallCase {
+    std::initializer_list<const char*> definitions;
+    const char* text;
+    double x;
+    double value;  // kNoValue for none
+};
+
+void ExpectCalls(std::initializer_list<CallCase> cases) {
+    for (const CallCase& c : cases) {
+        const FunctionMap map = MakeMap(c.definitions);
+        SCOPED_TRACE(std::string(*c.definitions.begin()) + " | " + c.text + " at x = " + std::to_string(c.x));
+        const double value = Evaluate(c.text, c.x, &map);
+        if (c.value == kNoValue) {
+            EXPECT_EQ(value, kNoValue);
+        } else {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(UserCall, CallsByNameWithTheArgumentsInOrder) {
+    ExpectCalls({
+        {{"f(t):=abs(t-2)"}, "f(x)", -1, 3},
+        {{"f(t):=abs(t-2)"}, "f (x)", -1, 3},
+        {{"f(t):=abs(t-2)"}, "f /* c */ (x)", -1, 3},
+        {{"f(t):=abs(t-2)"}, "2*f(x)^2", 0, 8},
+        {{"g(a, b):=a-b"}, "g(5, 2)", 0, 3},
+        {{"g(a,b):=a/b"}, "g(1+2*3, x)", 2, 3.5},
+        {{"f(t):=t*2", "g(a,b):=a-b"}, "g(f(x), 1)", 3, 5},
+        {{"f(t):=t+1", "g(t):=f(f(t))"}, "g(x)", 1, 3},
+        {{"f(t):=t+x"}, "f(1)", 5, 6},   // an x that is no parameter is the plotted x
+        {{"g():=2"}, "g( )", 0, kNoValue},
+        {{"f(t):=1", "F(t):=2"}, "f(0)+10*F(0)", 0, 21},
+        {{"f(2):=2+1"}, "f(5)", 0, 3},  // a parameter that is no identifier never matches
+        {{"f(t,t):=t"}, "f(1,2)", 0, 1},  // the first parameter of a name wins
+        {{"f(t):=t /* t is the slope */ *2"}, "f(3)", 0, 6},
+    });
+}
+
+TEST(UserCall, UserFunctionsWinOnlyWhenParenthesisFollows) {
+    ExpectCalls({
+        {{"sin(t):=t+1"}, "sin(x)", 1, 2},
+        {{"sin(t):=t+1"}, "sin x", 1, 0.8414709848078965},
+        {{"x(t):=t*10"}, "x(3)", 7, 30},
+        {{"x(t):=t*10"}, "x", 7, 7},
+        {{"f(t):=t"}, "f", 7, kNoValue},
+        {{"f(t):=t"}, "h(x)", 7, kNoValue},
+        {{"f(t):=t"}, "F(x)", 7, kNoValue},
+        {{"pi(t):=t"}, "pi", 0, 3.141592653589793},
+    });
+}
+
+// Argument collection: the text may end right after "(" or ","; an empty argument never passes.
+TEST(UserCall, ArgumentListsThatEndTheText) {
+    ExpectCalls({
+        {{"g():=2"}, "g(", 0, 2},
+        {{"g():=2"}, "g()", 0, kNoValue},
+        {{"f(t):=t"}, "f(2,", 0, 2},
+        {{"f(t):=t"}, "f(2,)", 0, kNoValue},
+        {{"f(t):=t"}, "f(2", 0, kNoValue},
+        {{"f(t):=t"}, "f(", 0, kNoValue},      // no arguments for one parameter
+        {{"f(t):=t"}, "f(2, /* c */", 0, 2},
+    });
+}
+
+TEST(UserCall, EachFailureCarriesItsMessage) {
+    struct Case {
+        const char* definition;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"g():=2", "g()", "invalid parameter"},
+        {"f(t):=t", "f(2,)", "invalid parameter"},
+        {"f(t):=t", "f(,2)", "invalid parameter"},
+        {"f(t):=t", "f(y)", "invalid parameter"},
+        {"f(t):=t", "f(sin)", "invalid parameter"},
+        {"f(t):=t", "f(2", "expected ',' or ')'"},
+        {"f(t):=t", "f(2 3)", "expected ',' or ')'"},
+        {"f(t):=t", "f(x y)", "expected ',' or ')'"},
+        {"f(t):=t", "f(2+)", "expected ',' or ')'"},   // the fall-back reads "2", then "+" is left
+        {"f(t):=t", "f(x!)", "expected ',' or ')'"},
+        {"f(t):=t", "f(1,2)", "function parameter count mismatch"},
+        {"f(t):=t", "f(", "function parameter count mismatch"},
+        {"g():=2", "g(1)", "function parameter count mismatch"},
+        {"f(t):=sqrt(t", "f(1)", "missing ')'"},
+        {"f(t):=t", "f(3)!", "unexpected text after the expression"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.definition) + " | " + c.text);
+        const FunctionMap map = MakeMap({c.definition});
+        EXPECT_EQ(ErrorOf(c.text, &map), c.message);
+        EXPECT_EQ(Evaluate(c.text, 1.0, &map), kNoValue);
+    }
+}
+
+// Parameters used to be replaced as letters anywhere in the body, also inside longer names and
+// inside argument text already put in. Now only whole identifiers are, by the value in parentheses.
+TEST(UserCallSubstitution, ReplacesWholeIdentifiersByTheParenthesisedValue) {
+    ExpectCalls({
+        {{"f(t):=sqrt(t)"}, "f(2)", 0, 1.4142135623730951},   // was sqr2(2)
+        {{"f(x):=exp(x)"}, "f(1)", 0, 2.718281828459045},     // was e1p(1)
+        {{"f(t):=tan(t)"}, "f(x)", 0.5, 0.5463024898437905},  // was the argument and unread text
+        {{"f(t):=t!"}, "f(3)", 0, 6},
+        {{"f(t):=t!"}, "f(-3)", 0, kNoValue},                 // (-3)!, not -3! = -6
+        {{"f(t):=t^2"}, "f(-3)", 0, 9},
+        {{"f(t):=2^t"}, "f(-1)", 0, 0.5},
+        {{"f(a,e):=a*e"}, "f(2,3)", 0, 6},
+        {{"f(a,e):=a*e"}, "f(1e100,2)", 0, 2e100},             // the e of the inserted 1e+100 stays
+        {{"f(e):=2e3+e"}, "f(1)", 0, 2001},                   // the e of 2e3 is no name
+        {{"f(e):=1.5E-3*e"}, "f(1000)", 0, 1.5},
+        {{"f(t):=t2"}, "f(1)", 0, kNoValue},                   // t2 is another name
+        {{"f(x):=x1"}, "f(1)", 0, kNoValue},
+        {{"f(t):=(t)"}, "f(4)", 0, 4},
+        {{"f(a,b):=a-b"}, "f(b, 1)", 7, kNoValue},             // b is no constant of the caller
+        {{"f(a,b):=b-a"}, "f(x, pi)", 1, 2.141592653589793},
+    });
+}
+
+// Arguments used to pass with 15 significant digits; now they pass exactly.
+TEST(UserCallSubstitution, ArgumentsPassExactly) {
+    ExpectCalls({
+        {{"f(t):=3*t"}, "f(1/3)", 0, 1.0},
+        {{"f(t):=t-0.3"}, "f(0.1+0.2)", 0, 5.551115123125783e-17},
+    });
+    const FunctionMap map = MakeMap({"f(t):=t"});
+    const double values[] = {0.1 + 0.2, 1.0 / 3, std::nextafter(1.0, 2.0), 5e-324, 1e-310,
+                             1.7976931348623157e199, -123456789.123456789, -0.0};
+    for (const double x : values) {
+        SCOPED_TRACE(x);
+        const double value = Evaluate("f(x)", x, &map);
+        EXPECT_EQ(value, x);
+        EXPECT_EQ(std::signbit(value), std::signbit(x));
+    }
+}
+
+TEST(UserCallSubstitution, NonFiniteArgumentsMakeTheCallFail) {
+    ExpectCalls({
+        {{"f(t):=t"}, "f(1/0)", 0, kNoValue},
+        {{"f(t):=1"}, "f(1/0)", 0, kNoValue},
+        {{"f(t):=1"}, "f(0/0)", 0, kNoValue},
+        {{"f(t):=1"}, "f(-1/0)", 0, kNoValue},
+        {{"f(t):=1"}, "f(x)", std::numeric_limits<double>::infinity(), kNoValue},
+        {{"f(t):=1"}, "f(1e300*1e300)", 0, kNoValue},
+    });
+}
+
+// The body is read to its end like the whole text: text after its expression is an error.
+TEST(UserCallBody, IsReadToItsEnd) {
+    ExpectCalls({
+        {{"f(t):=t t"}, "f(1)", 0, kNoValue},
+        {{"f(t):=2t"}, "f(1)", 0, kNoValue},
+        {{"f(t):=tan t)"}, "f(1)", 0, kNoValue},
+        {{"f(t):=t!!"}, "f(3)", 0, kNoValue},
+        {{"f(t):=t // the identity"}, "f(3)", 0, 3},
+        {{"f(t):=t"}, "f(3)!", 0, kNoValue},
+        {{"g():=1+"}, "g()+1", 0, kNoValue},
+    });
+}
+
+// A call reaching a function that is being evaluated can never end: it fails at once.
+TEST(UserCallRunaway, RecursionFailsAtOnce) {
+    ExpectCalls({
+        {{"f(t):=f(t)"}, "f(x)", 1, kNoValue},
+        {{"f(t):=f(t-1)+1"}, "f(x)", 1, kNoValue},
+        {{"f(t):=g(t)", "g(t):=h(t)", "h(t):=f(t)"}, "f(x)", 1, kNoValue},
+        {{"f(t):=t+1", "g(t):=f(f(f(t)))"}, "g(x)", 1, 4},
+        {{"f(t):=t+1"}, "f(f(f(x)))", 1, 4},
+    });
+    const FunctionMap map = MakeMap({"f(t):=g(f(t))", "g(t):=t"});
+    EXPECT_EQ(ErrorOf("f(1)", &map), "recursive function call");   // not swallowed by g's argument
+}
+
+std::vector<std::string> ChainDefinitions(int levels) {
+    std::vector<std::string> definitions = {"f1(t):=t+1"};
+    for (int k = 2; k <= levels; ++k) {
+        definitions.push_back("f" + std::to_string(k) + "(t):=f" + std::to_string(k - 1) + "(t)+1");
+    }
+    return definitions;
+}
+
+TEST(UserCallRunaway, ChainsOfTwoHundredCallsStillWork) {
+    FunctionMap map;
+    for (const std::string& definition : ChainDefinitions(200)) AddDefinition(map, definition);
+    EXPECT_EQ(Evaluate("f200(x)", 0.5, &map), 200.5);
+}
+
+TEST(UserCallRunaway, ChainsDeeperThanTheBoundFail) {
+    FunctionMap map;
+    for (const std::string& definition : ChainDefinitions(1000)) AddDefinition(map, definition);
+    EXPECT_EQ(Evaluate("f1000(x)", 0.5, &map), kNoValue);
+    EXPECT_EQ(ErrorOf("f1000(x)", &map), "expression nested too deeply");
+}
+
+// f1(t):=t+t; fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
+FunctionMap FanOut(int levels) {
+    FunctionMap map;
+    AddDefinition(map, "f1(t):=t+t");
+    for (int k = 2; k <= levels; ++k) {
+        const std::string below = "f" + std::to_string(k - 1) + "(t)";
+        AddDefinition(map, "f" + std::to_string(k) + "(t):=" + below + "+" + below);
+    }
+    return map;
+}
+
+TEST(UserCallRunaway, ExponentialFanOutRunsOutOfBudget) {
+    const FunctionMap map = FanOut(30);
+    EXPECT_EQ(Evaluate("f30(x)", 1.0, &map), kNoValue);
+    EXPECT_EQ(ErrorOf("f30(x)", &map), "evaluation too long");
+}
+
+TEST(UserCallRunaway, ModestFanOutStaysWithinBudget) {
+    const FunctionMap map = FanOut(8);   // 255 calls
+    EXPECT_EQ(Evaluate("f8(x)", 0.75, &map), 192.0);
+}
+
+}  // namespace
+}  // namespace kurvano
