@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <limits>
 
+#include "app/input_items.h"
 #include "app/settings.h"
 #include "app/tip_dialog.h"
 #include "app/palette.h"
 #include "conic/equation_routing.h"
-#include "expr/text_trim.h"
 
 Vexilon::Vexilon()
 {
@@ -38,31 +38,11 @@ void Vexilon::InputChanged()
 
 void Vexilon::ParseInput()
 {
-    const std::string text = input.text().toStdString();
     expressions.clear();
     functions.clear();
     conics.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string item = kurvano::TrimBoth(text.substr(start, end - start));
-        start = end + 1;
-        if (item.empty())
-            continue;
-        if (item.find(":=") != std::string::npos) {
-            kurvano::UserFunction route;
-            if (kurvano::ParseDefinition(item, route))
-                kurvano::AddDefinition(functions, item);
-            else
-                expressions.push_back(item);
-        } else if (item.find('=') != std::string::npos) {
-            AddEquation(item);
-        } else {
-            expressions.push_back(item);
-        }
-    }
+    kurvano::SortInputItems(input.text().toStdString(), functions, expressions,
+                            [this](const std::string& equation) { AddEquation(equation); });
     RebuildColors(static_cast<int>(expressions.size()));
 }
 

@@ -48,17 +48,29 @@ void BM_UserCall(benchmark::State& state) {
 }
 BENCHMARK(BM_UserCall);
 
-// f1(t):=t+t; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
-void BM_RunawayFanOut(benchmark::State& state) {
+// f1(t):=<first>; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
+FunctionMap FanOut(const std::string& first) {
     FunctionMap map;
-    AddDefinition(map, "f1(t):=t+t");
+    AddDefinition(map, "f1(t):=" + first);
     for (int k = 2; k <= 30; ++k) {
         const std::string below = "f" + std::to_string(k - 1) + "(t)";
         AddDefinition(map, "f" + std::to_string(k) + "(t):=" + below + "+" + below);
     }
+    return map;
+}
+
+void BM_RunawayFanOut(benchmark::State& state) {
+    const FunctionMap map = FanOut("t+t");
     EvaluateOver(state, "f30(x)", &map);
 }
 BENCHMARK(BM_RunawayFanOut)->Unit(benchmark::kMicrosecond);
+
+// The slowest body per unit of the work budget found: a chain of built-ins.
+void BM_RunawayFanOutOfBuiltins(benchmark::State& state) {
+    const FunctionMap map = FanOut("sin sin sin sin sin sin sin sin sin sin sin sin t");
+    EvaluateOver(state, "f30(x)", &map);
+}
+BENCHMARK(BM_RunawayFanOutOfBuiltins)->Unit(benchmark::kMicrosecond);
 
 void BM_RunawayRecursion(benchmark::State& state) {
     FunctionMap map;
@@ -73,6 +85,16 @@ void BM_TenThousandParentheses(benchmark::State& state) {
     EvaluateOver(state, text, nullptr);
 }
 BENCHMARK(BM_TenThousandParentheses)->Unit(benchmark::kMicrosecond);
+
+void BM_TenThousandNestedCalls(benchmark::State& state) {
+    FunctionMap map;
+    AddDefinition(map, "f(t):=t");
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "f(";
+    text += "x" + std::string(10000, ')');
+    EvaluateOver(state, text, &map);
+}
+BENCHMARK(BM_TenThousandNestedCalls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

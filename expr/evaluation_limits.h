@@ -1,21 +1,30 @@
 #pragma once
-// The bounds that stop a runaway evaluation. Reaching one is an error like any other (no value),
-// but no fall-back reading may swallow it.
+// The bounds that stop a runaway evaluation, and how reaching one stops it.
 
 #include <cstddef>
 
+#include "expr/evaluator.h"
+
 namespace kurvano {
 
-// Deeper nesting fails; deep enough for any input typed by hand, and shallow enough that
-// 10,000 nested parentheses fail long before the stack runs short.
+// Factors open at once: each parenthesis, unary minus, built-in and user call opens one, so
+// sin( opens two. Admits 200 nested levels of any of them, sin( included, and keeps the
+// stack within about 200 KB (release build) at the bound.
 constexpr int kMaxDepth = 512;
 
-// The bytes of substituted bodies that one evaluation may read. The runaway case is a chain of
-// definitions that each call the one below twice (f1(t):=t+t; f2(t):=f1(t)+f1(t); ... f30(x)):
-// at about 4 ns a byte it fails after some 70 us, so a repaint of 1920 columns of it takes
-// about 0.15 s. An ordinary input reads a few hundred bytes of bodies per value; even 500
-// calls of a 30-byte body stay under a third of the budget.
-constexpr std::size_t kWorkBudget = 1 << 15;
+// Work units one evaluation may spend on user-function calls: each call costs kCallWork plus
+// the length of its substituted body, so the units track time (some 5 to 10 ns each here)
+// whatever the shape of the definitions. The runaway case, definitions that call the one
+// below twice (f1(t):=t+t; f2(t):=f1(t)+f1(t); ... f30(x)) and so 2^30 times, stops after
+// about 200 calls and 0.1 ms, so a repaint of 1920 columns of it takes about 0.2 s. Ordinary
+// input stays far below: 200 nested calls of a short body, or 100 calls of an 80-byte body,
+// use under 12,000.
+constexpr std::size_t kWorkBudget = 16384;
 constexpr std::size_t kCallWork = 32;
+
+// Stops the evaluation, keeping the first reason.
+inline void Halt(ExprParser& parser, const char* why) {
+    if (parser.halted == nullptr) parser.halted = why;
+}
 
 }  // namespace kurvano

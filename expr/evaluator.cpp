@@ -13,13 +13,10 @@
 namespace kurvano {
 namespace {
 
-// Every ParseFactor holds one level of depth while it runs.
+// Every factor read holds one level of depth while it runs.
 class DepthLevel {
 public:
-    explicit DepthLevel(ExprParser& parser) : parser_(parser) {
-        if (parser_.depth >= kMaxDepth) throw ParseError("expression nested too deeply", true);
-        ++parser_.depth;
-    }
+    explicit DepthLevel(ExprParser& parser) : parser_(parser) { ++parser_.depth; }
     ~DepthLevel() { --parser_.depth; }
     DepthLevel(const DepthLevel&) = delete;
     DepthLevel& operator=(const DepthLevel&) = delete;
@@ -57,54 +54,65 @@ const UserFunction* TakeUserCall(ExprParser& parser) {
     return nullptr;
 }
 
-}  // namespace
+// The grammar proper. Each level returns at once when the evaluation has halted (see
+// ExprParser::halted); the public operations below turn the halt into the error. Sum, Product
+// and Power are small enough to be inlined into one another, so a parenthesis costs two stack
+// frames, not four.
 
-// expr := term { ("+" | "-") term }
-double ParseExpr(ExprParser& parser) {
-    double value = ParseTerm(parser);
-    for (;;) {
-        if (parser.scanner.Char('+')) {
-            value += ParseTerm(parser);
-        } else if (parser.scanner.Char('-')) {
-            value -= ParseTerm(parser);
-        } else {
-            return value;
-        }
-    }
+double Factor(ExprParser& parser);
+
+// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
+inline double Power(ExprParser& parser) {
+    double value = Factor(parser);
+    while (parser.halted == nullptr && parser.scanner.Char('^')) value = std::pow(value, Factor(parser));
+    return value;
 }
 
 // term := power { ("*" | "/") power }
-double ParseTerm(ExprParser& parser) {
-    double value = ParsePower(parser);
-    for (;;) {
+inline double Product(ExprParser& parser) {
+    double value = Power(parser);
+    while (parser.halted == nullptr) {
         if (parser.scanner.Char('*')) {
-            value *= ParsePower(parser);
+            value *= Power(parser);
         } else if (parser.scanner.Char('/')) {
-            value /= ParsePower(parser);
+            value /= Power(parser);
         } else {
-            return value;
+            break;
         }
     }
+    return value;
 }
 
-// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
-double ParsePower(ExprParser& parser) {
-    double value = ParseFactor(parser);
-    while (parser.scanner.Char('^')) value = std::pow(value, ParseFactor(parser));
+// expr := term { ("+" | "-") term }
+inline double Sum(ExprParser& parser) {
+    double value = Product(parser);
+    while (parser.halted == nullptr) {
+        if (parser.scanner.Char('+')) {
+            value += Product(parser);
+        } else if (parser.scanner.Char('-')) {
+            value -= Product(parser);
+        } else {
+            break;
+        }
+    }
     return value;
 }
 
 // factor := "-" factor | call | builtin factor | "x" | "e" | "pi" | ("(" expr ")" | number) ["!"]
-double ParseFactor(ExprParser& parser) {
+double Factor(ExprParser& parser) {
+    if (parser.depth >= kMaxDepth) {
+        Halt(parser, "expression nested too deeply");
+        return 0.0;
+    }
     const DepthLevel level(parser);
     Scanner& scanner = parser.scanner;
-    if (scanner.Char('-')) return -ParseFactor(parser);
+    if (scanner.Char('-')) return -Factor(parser);
     if (const UserFunction* function = TakeUserCall(parser)) return CallUserFunction(parser, *function);
 
     const std::string_view word = scanner.Word();
     if (const Builtin* builtin = FindBuiltin(word)) {
         scanner.PassWord(word);
-        return builtin->apply(ParseFactor(parser));
+        return builtin->apply(Factor(parser));
     }
     double value;
     if (FindConstant(word, parser.x, value)) {
@@ -113,7 +121,8 @@ double ParseFactor(ExprParser& parser) {
     }
 
     if (scanner.Char('(')) {
-        value = ParseExpr(parser);
+        value = Sum(parser);
+        if (parser.halted != nullptr) return value;
         scanner.PassChar(')');
     } else {
         value = scanner.ReadDouble();
@@ -122,9 +131,24 @@ double ParseFactor(ExprParser& parser) {
     return value;
 }
 
+// Only the outermost operation of an evaluation (no factor open around it) throws the halt.
+double ThrowIfHalted(const ExprParser& parser, double value) {
+    if (parser.halted != nullptr && parser.depth == 0) throw ParseError(parser.halted);
+    return value;
+}
+
+}  // namespace
+
+double ParseExpr(ExprParser& parser) { return ThrowIfHalted(parser, Sum(parser)); }
+double ParseTerm(ExprParser& parser) { return ThrowIfHalted(parser, Product(parser)); }
+double ParsePower(ExprParser& parser) { return ThrowIfHalted(parser, Power(parser)); }
+double ParseFactor(ExprParser& parser) { return ThrowIfHalted(parser, Factor(parser)); }
+
 double ParseToEnd(ExprParser& parser) {
     const double value = ParseExpr(parser);
-    if (!parser.scanner.IsEof()) throw ParseError("unexpected text after the expression");
+    if (parser.halted == nullptr && !parser.scanner.IsEof()) {
+        throw ParseError("unexpected text after the expression");
+    }
     return value;
 }
 

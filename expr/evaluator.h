@@ -36,9 +36,15 @@ struct ExprParser {
     double x;
     const FunctionMap* functions;  // may be null: then no name is a user function
 
-    int depth = 0;                      // ParseFactor levels open now
-    std::size_t work = 0;               // bytes of substituted bodies read so far
+    int depth = 0;                      // factors open now
+    std::size_t work = 0;               // work units spent on user-function calls so far
     const ActiveCall* calls = nullptr;  // innermost user function being evaluated
+
+    // Why the evaluation stopped at a bound on depth, recursion or work, or null. Reaching a
+    // bound deep down sets it, every level then returns at once, and the outermost grammar
+    // operation throws it as a ParseError: throwing from where the bound is reached would
+    // unwind a thousand frames or more, for every sample.
+    const char* halted = nullptr;
 };
 
 // Each reads its part at the cursor and leaves the cursor after it; text may follow.

@@ -39,12 +39,11 @@ std::vector<double> ReadArguments(ExprParser& parser) {
         const char* start = scanner.GetPos();
         try {
             args.push_back(ParseExpr(parser));
-        } catch (const ParseError& error) {
-            if (error.EndsEvaluation()) throw;
+        } catch (const ParseError&) {
             scanner.SetPos(start);
             args.push_back(ReadSimpleArgument(parser));
         }
-        if (scanner.Char(')')) break;
+        if (parser.halted != nullptr || scanner.Char(')')) break;
         if (!scanner.Char(',')) throw ParseError("expected ',' or ')'");
     }
     return args;
@@ -77,10 +76,14 @@ private:
 double CallUserFunction(ExprParser& parser, const UserFunction& function) {
     // With no conditional in the language, a call that reaches its own definition never ends.
     for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller) {
-        if (call->function == &function) throw ParseError("recursive function call", true);
+        if (call->function == &function) {
+            Halt(parser, "recursive function call");
+            return 0.0;
+        }
     }
 
     const std::vector<double> args = ReadArguments(parser);
+    if (parser.halted != nullptr) return 0.0;
     if (args.size() != function.params.size()) throw ParseError("function parameter count mismatch");
     for (const double arg : args) {
         if (!std::isfinite(arg)) throw ParseError("missing number");
@@ -88,7 +91,10 @@ double CallUserFunction(ExprParser& parser, const UserFunction& function) {
 
     const std::string body = SubstituteArguments(function.body, function.params, args);
     parser.work += kCallWork + body.size();
-    if (parser.work > kWorkBudget) throw ParseError("evaluation too long", true);
+    if (parser.work > kWorkBudget) {
+        Halt(parser, "evaluation too long");
+        return 0.0;
+    }
 
     const BodyReading reading(parser, function, body.c_str());
     return ParseToEnd(parser);

@@ -254,6 +254,14 @@ TEST(EvaluateDepth, DeepNestingFailsInsteadOfExhaustingTheStack) {
     }
 }
 
+TEST(EvaluateDepth, EveryGrammarOperationReportsTheBound) {
+    const std::string text = Nested("(", "x", ")", 10000);
+    for (double (*parse)(ExprParser&) : {ParseExpr, ParseTerm, ParsePower, ParseFactor}) {
+        ExprParser parser(text.c_str(), 1.0, nullptr);
+        EXPECT_THROW(parse(parser), ParseError);
+    }
+}
+
 TEST(EvaluateDepth, TheBoundIsCountedPerOpenLevelNotPerFactorRead) {
     std::string text = "x";
     for (int i = 0; i < 10000; ++i) text += "+(x)";

@@ -205,11 +205,23 @@ TEST(UserCallRunaway, ChainsOfTwoHundredCallsStillWork) {
     EXPECT_EQ(Evaluate("f200(x)", 0.5, &map), 200.5);
 }
 
-TEST(UserCallRunaway, ChainsDeeperThanTheBoundFail) {
+TEST(UserCallRunaway, TwoHundredNestedCallsStillWork) {
+    const FunctionMap map = MakeMap({"f(t):=t+1"});
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "f(";
+    text += "x" + std::string(200, ')');
+    EXPECT_DOUBLE_EQ(Evaluate(text.c_str(), 1.0 / 3, &map), 1.0 / 3 + 200);
+}
+
+// Such a chain is stopped by the work budget before the depth bound.
+TEST(UserCallRunaway, ChainsOfAThousandCallsFail) {
     FunctionMap map;
     for (const std::string& definition : ChainDefinitions(1000)) AddDefinition(map, definition);
     EXPECT_EQ(Evaluate("f1000(x)", 0.5, &map), kNoValue);
-    EXPECT_EQ(ErrorOf("f1000(x)", &map), "expression nested too deeply");
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "f1(";
+    text += "x" + std::string(1000, ')');
+    EXPECT_EQ(Evaluate(text.c_str(), 0.5, &map), kNoValue);
 }
 
 // f1(t):=t+t; fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
@@ -230,8 +242,8 @@ TEST(UserCallRunaway, ExponentialFanOutRunsOutOfBudget) {
 }
 
 TEST(UserCallRunaway, ModestFanOutStaysWithinBudget) {
-    const FunctionMap map = FanOut(8);   // 255 calls
-    EXPECT_EQ(Evaluate("f8(x)", 0.75, &map), 192.0);
+    const FunctionMap map = FanOut(6);   // 63 calls, with arguments of 17 digits
+    EXPECT_DOUBLE_EQ(Evaluate("f6(x)", 1.0 / 3, &map), 64.0 / 3);
 }
 
 }  // namespace
