@@ -1,5 +1,5 @@
 // Times full repaints of the real main window into an image.
-//   paint_bench [--size WxH] [--input TEXT] [--frames N]
+//   paint_bench [--size WxH] [--input TEXT] [--frames N] [--scale S]
 // WxH is the size of the view below the menu bar. Prints one line per frame and, last,
 // median_ms=<value>.
 #include <QApplication>
@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     int width = 1920, height = 1080, frames = 20;
+    double scale = 9.0;
     QString input = QStringLiteral(
         "sin(cos(x));cos(x);ln(x);(x-1)^2+(y-2)^2=4;x=y^2-1;y-2=2(x-1)^2;f(t):=abs(t-2);f(x)");
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
             input = QString::fromUtf8(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--frames"))
             frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--scale"))
+            scale = std::atof(argv[i + 1]);
     }
 
     Vexilon window;
@@ -49,6 +52,7 @@ int main(int argc, char** argv)
     window.resize(width, height + window.menu.height());
     QApplication::processEvents();
     window.input.setText(input);
+    window.scale = scale;
 
     QImage image(window.ClientSize(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> times;

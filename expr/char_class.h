@@ -1,5 +1,5 @@
 #pragma once
-// Byte classes shared by the scanner, the parameter substitution and the definition parser.
+// Byte classes shared by the scanner and the parameter substitution.
 // Only ASCII counts: a byte of a UTF-8 sequence is never a letter, a digit or white space.
 
 namespace kurvano {

@@ -10,7 +10,9 @@
 //
 // Choices a reader would not guess: "^" folds from the left (2^3^2 = 64); unary minus binds
 // tighter than "^" (-2^2 = 4); a built-in takes one factor, not a power (sin x^2 = (sin x)^2);
-// "!" follows only a parenthesis or a number. Every error is a ParseError.
+// "!" follows only a parenthesis or a number. The whole text of Evaluate and the body of a user
+// function must each be one expr: only white space and comments may follow it. Every error is
+// a ParseError.
 
 #include <cstddef>
 
@@ -47,7 +49,8 @@ struct ExprParser {
     const char* halted = nullptr;
 };
 
-// Each reads its part at the cursor and leaves the cursor after it; text may follow.
+// Each reads its part at the cursor and leaves the cursor after it and after the white space
+// and comments that follow; any text may follow. Errors are thrown as ParseError.
 double ParseExpr(ExprParser& parser);
 double ParseTerm(ExprParser& parser);
 double ParsePower(ExprParser& parser);

@@ -2,16 +2,10 @@
 
 #include <utility>
 
-#include "expr/char_class.h"
+#include "expr/text_trim.h"
 
 namespace kurvano {
 namespace {
-
-std::string Trim(const std::string& text, std::size_t begin, std::size_t end) {
-    while (begin < end && IsSpaceByte(text[begin])) ++begin;
-    while (end > begin && IsSpaceByte(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 // The pieces of text between commas, trimmed, empty ones dropped.
 std::vector<std::string> SplitParams(const std::string& text) {
@@ -20,7 +14,7 @@ std::vector<std::string> SplitParams(const std::string& text) {
     for (;;) {
         const std::size_t comma = text.find(',', begin);
         const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string piece = Trim(text, begin, end);
+        std::string piece = TrimBoth(text.substr(begin, end - begin));
         if (!piece.empty()) params.push_back(std::move(piece));
         if (comma == std::string::npos) return params;
         begin = comma + 1;
@@ -52,15 +46,15 @@ void FunctionMap::clear() {
 bool ParseDefinition(const std::string& text, UserFunction& function) {
     const std::size_t assign = text.find(":=");
     if (assign == std::string::npos) return false;
-    const std::string left = Trim(text, 0, assign);
+    const std::string left = TrimBoth(text.substr(0, assign));
     if (left.empty()) return false;
     const std::size_t open = left.find('(');
     if (open == std::string::npos || left.back() != ')') return false;
 
-    function.name = Trim(left, 0, open);
+    function.name = TrimBoth(left.substr(0, open));
     // The final ")" follows the first "(", since a left side ending in that "(" is refused above.
-    function.params = SplitParams(Trim(left, open + 1, left.size() - 1));
-    function.body = Trim(text, assign + 2, text.size());
+    function.params = SplitParams(TrimBoth(left.substr(open + 1, left.size() - open - 2)));
+    function.body = TrimBoth(text.substr(assign + 2));
     function.text = text;
     return !function.name.empty() && !function.body.empty();
 }

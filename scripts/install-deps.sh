@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian 12 packages that building, running and testing Kurvano need.
 # Packages already present are skipped, so a machine that has everything pays only for the check.
+# Further packages that one script alone needs may be named as arguments.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth x11-utils
+  "$@"
 )
 
 missing=()

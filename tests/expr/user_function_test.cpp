@@ -35,7 +35,7 @@ TEST(DefinitionParse, SplitsNameParametersAndBody) {
         {"f(x):=a:=b", "f", {"x"}, "a:=b"},
         {"f(x, x):=x", "f", {"x", "x"}, "x"},
         {"f(a b):=1", "f", {"a b"}, "1"},
-        {"\tf(t)\n:=\r t \x01", "f", {"t"}, "t"},
+        {"\tf(t)\n:=\r t \f", "f", {"t"}, "t"},
         {"f((x):=x", "f", {"(x"}, "x"},
     };
     for (const Case& c : cases) {
