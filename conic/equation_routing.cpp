@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "conic/equation_text.h"
+#include "expr/text_trim.h"
 
 namespace kurvano {
 namespace {
@@ -44,7 +45,7 @@ RoutingTests EvaluateRoutingTests(const std::string& normalized) {
 bool IsTriedAsConic(const RoutingTests& t) { return (t.e && t.p) || (t.o && t.q) || (t.e && t.q && t.x && t.y) || t.s; }
 
 void AddEquation(std::vector<Conic>& conics, const std::string& equation) {
-    const std::string trimmed = TrimWhiteSpace(equation);
+    const std::string trimmed = TrimBoth(equation);
     if (trimmed.empty()) return;
     if (IsTriedAsConic(EvaluateRoutingTests(NormalizeEquation(trimmed)))) AddConic(conics, trimmed);
 }

@@ -5,9 +5,6 @@
 
 namespace kurvano {
 
-// Without the white space (space and the control characters tab to carriage return) at both ends.
-std::string TrimWhiteSpace(const std::string& text);
-
 // Without any space character " "; other white space stays.
 std::string RemoveSpaces(const std::string& text);
 

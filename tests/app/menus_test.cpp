@@ -41,6 +41,20 @@ QAction* FindItem(QMenuBar& bar, const QString& menu, const QString& item)
     return nullptr;
 }
 
+// Chooses the menu item and returns the text of the message box it opens, closing the box.
+QString TextOfBoxOpenedBy(QAction* item)
+{
+    QString shown;
+    AnswerNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    item->trigger();
+    return shown;
+}
+
 struct ContextItem {
     QString text;
     bool checked;
@@ -103,14 +117,7 @@ TEST_F(WindowTest, DisplayMenuShowsTheFlagsOfTheMoment)
 
 TEST_F(WindowTest, HelpBoxShowsTheParagraphsWithoutMarkup)
 {
-    QString shown;
-    AnswerNextModal([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        box->accept();
-    });
-    FindItem(window->menu, "Help", "Help..")->trigger();
+    const QString shown = TextOfBoxOpenedBy(FindItem(window->menu, "Help", "Help.."));
     const QStringList lines = shown.split('\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("函数表达式用分号分隔. 例如: sin(cos(x));cos(x);ln(x)"));
@@ -122,14 +129,7 @@ TEST_F(WindowTest, AboutAndVersionBoxesOpen)
 {
     for (const char* item : {"About..", "Version"}) {
         SCOPED_TRACE(item);
-        QString shown;
-        AnswerNextModal([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            box->accept();
-        });
-        FindItem(window->menu, "About", item)->trigger();
+        const QString shown = TextOfBoxOpenedBy(FindItem(window->menu, "About", item));
         EXPECT_TRUE(shown.contains("Kurvano"));
         EXPECT_FALSE(shown.contains('['));
     }

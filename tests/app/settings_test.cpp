@@ -15,65 +15,18 @@
 #include <unistd.h>
 
 #include "app/settings.h"
+#include "config_folder.h"
 
 namespace {
 
-// Points XDG_CONFIG_HOME at a fresh folder for one test and puts it back afterwards.
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public ConfigFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(configHome.isValid());
-        savedConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    }
-
-    void TearDown() override { RestoreEnvironment("XDG_CONFIG_HOME", savedConfigHome); }
-
-    static std::optional<QByteArray> EnvironmentValue(const char* name)
-    {
-        if (!qEnvironmentVariableIsSet(name))
-            return std::nullopt;
-        return qgetenv(name);
-    }
-
-    static void RestoreEnvironment(const char* name, const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-
-    QString Folder() const { return configHome.path() + "/Kurvano"; }
-    QString Path() const { return Folder() + "/Kurvano.ini"; }
-
-    void WriteFile(const std::string& bytes) const
-    {
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-    }
-
-    static std::optional<std::string> ReadFile(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll().toStdString();
-    }
-
-    std::optional<std::string> ReadFile() const { return ReadFile(Path()); }
-
     QStringList FolderEntries() const
     {
         return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                         QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir configHome;
-    std::optional<QByteArray> savedConfigHome;
 };
 
 // --- Reading the choice ---
@@ -112,7 +65,7 @@ class SettingsFileLoad : public SettingsFile, public ::testing::WithParamInterfa
 
 TEST_P(SettingsFileLoad, GivesTrueOnlyForFirstValueOne)
 {
-    WriteFile(GetParam().file);
+    WriteSettings(GetParam().file);
     EXPECT_EQ(LoadDontShowTip(), GetParam().dontShow);
 }
 
@@ -163,9 +116,9 @@ TEST_P(SettingsFileSave, WritesOtherPairsThenTipLine)
 {
     const SaveCase& c = GetParam();
     if (c.oldFile)
-        WriteFile(*c.oldFile);
+        WriteSettings(*c.oldFile);
     SaveDontShowTip(c.dontShow);
-    EXPECT_EQ(ReadFile(), c.newFile);
+    EXPECT_EQ(ReadSettings(), c.newFile);
     EXPECT_EQ(LoadDontShowTip(), c.dontShow);
 }
 
@@ -230,7 +183,7 @@ TEST_F(SettingsFile, UnreadableFileIsLeftUntouchedBySave)
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads a file whatever its mode";
     const std::string old = "A=x\nDontShowTip=1\n";
-    WriteFile(old);
+    WriteSettings(old);
     // Still writable: only the failed read may keep the save from overwriting it.
     ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::WriteOwner));
 
@@ -238,7 +191,7 @@ TEST_F(SettingsFile, UnreadableFileIsLeftUntouchedBySave)
     SaveDontShowTip(false);
 
     ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(ReadSettings(), old);
 }
 
 // A socket standing at the path exists, is no folder, and cannot be opened, even by root.
@@ -269,13 +222,13 @@ TEST_F(SettingsFile, UnopenableFileIsLeftInPlaceBySave)
 TEST_F(SettingsFile, SaveReplacesFileInsteadOfWritingIntoIt)
 {
     const std::string old = "A=x\nDontShowTip=0\n";
-    WriteFile(old);
+    WriteSettings(old);
     const QString secondName = configHome.path() + "/old-settings";
     ASSERT_EQ(link(QFile::encodeName(Path()).constData(), QFile::encodeName(secondName).constData()), 0);
 
     SaveDontShowTip(true);
 
-    EXPECT_EQ(ReadFile(), "A=x\nDontShowTip=1\n");
+    EXPECT_EQ(ReadSettings(), "A=x\nDontShowTip=1\n");
     EXPECT_EQ(ReadFile(secondName), old);
     EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
 }
@@ -286,7 +239,7 @@ TEST_F(SettingsFile, ReadOnlyFolderKeepsOldFile)
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into a folder whatever its mode";
     const std::string old = "A=x\nDontShowTip=0\n";
-    WriteFile(old);
+    WriteSettings(old);
     const QFileDevice::Permissions readOnly =
         QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     ASSERT_TRUE(QFile::setPermissions(Folder(), readOnly));
@@ -294,7 +247,7 @@ TEST_F(SettingsFile, ReadOnlyFolderKeepsOldFile)
     SaveDontShowTip(true);
 
     ASSERT_TRUE(QFile::setPermissions(Folder(), readOnly | QFileDevice::WriteOwner));
-    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(ReadSettings(), old);
     EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
 }
 

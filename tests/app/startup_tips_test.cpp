@@ -31,30 +31,24 @@ protected:
         QTest::qWait(200);
         return dialogs;
     }
-
-    QByteArray Settings() const
-    {
-        QFile file(config.filePath(QStringLiteral("Kurvano/Kurvano.ini")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-    }
 };
 
 TEST_F(StartupTipsTest, StoredOneShowsNoDialogAndWritesNothing)
 {
     WriteSettings("Other = a\nDontShowTip=1\n");
     EXPECT_EQ(StartWindow(), 0);
-    EXPECT_EQ(Settings(), QByteArray("Other = a\nDontShowTip=1\n"));
+    EXPECT_EQ(ReadSettings(), "Other = a\nDontShowTip=1\n");
 }
 
 TEST_F(StartupTipsTest, WithoutSettingsTheDialogOpensOnceAndItsBoxIsStored)
 {
-    QFile::remove(config.filePath(QStringLiteral("Kurvano/Kurvano.ini")));
+    QFile::remove(Path());
     EXPECT_EQ(StartWindow(), 1);
-    EXPECT_EQ(Settings(), QByteArray("DontShowTip=0\n"));
+    EXPECT_EQ(ReadSettings(), "DontShowTip=0\n");
 
     WriteSettings("DontShowTip=0\n");
     EXPECT_EQ(StartWindow(/*tick=*/true), 1);
-    EXPECT_EQ(Settings(), QByteArray("DontShowTip=1\n"));
+    EXPECT_EQ(ReadSettings(), "DontShowTip=1\n");
     EXPECT_EQ(StartWindow(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/tip_dialog.h"
+#include "config_folder.h"
 
 namespace {
 
@@ -28,46 +29,7 @@ const QStringList expectedTips = {
     "按鼠标右键可以设置是否显示坐标轴和网格.",
 };
 
-// Points XDG_CONFIG_HOME at a fresh folder for one test and puts it back afterwards.
-class TipDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(configHome.isValid());
-        if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-            savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    }
-
-    void TearDown() override
-    {
-        if (savedConfigHome)
-            qputenv("XDG_CONFIG_HOME", *savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    QString Path() const { return configHome.path() + "/Kurvano/Kurvano.ini"; }
-
-    void WriteSettings(const QByteArray& bytes) const
-    {
-        ASSERT_TRUE(QDir().mkpath(configHome.path() + "/Kurvano"));
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    std::optional<std::string> ReadSettings() const
-    {
-        QFile file(Path());
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll().toStdString();
-    }
-
-    QTemporaryDir configHome;
-    std::optional<QByteArray> savedConfigHome;
-};
+class TipDialogTest : public ConfigFolderTest {};
 
 // Acts on the tips dialog once its modal loop runs; `act` is expected to close it.
 void WhenTipDialogOpens(std::function<void(TipDialog&)> act)
@@ -153,7 +115,7 @@ class TipDialogCheckBox : public TipDialogTest,
 TEST_P(TipDialogCheckBox, StartsFromSettingsFile)
 {
     if (GetParam().settings)
-        WriteSettings(*GetParam().settings);
+        WriteSettings(GetParam().settings->toStdString());
     TipDialog dialog;
     EXPECT_EQ(dialog.dontShow.isChecked(), GetParam().checked);
 }

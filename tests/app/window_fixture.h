@@ -1,5 +1,5 @@
 #pragma once
-// A real main window on the offscreen platform, with its settings in a temporary folder
+// A real main window on the offscreen platform, with a settings file in a temporary folder
 // that switches the start-up tips off, sized so that its plot is `plotWidth` x `plotHeight`.
 
 #include <QDir>
@@ -13,26 +13,18 @@
 
 #include "app/plot_geometry.h"
 #include "app/vexilon.h"
+#include "config_folder.h"
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ConfigFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        ConfigFolderTest::SetUp();
         WriteSettings("DontShowTip=1\n");
         window = std::make_unique<Vexilon>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         SetPlotSize(799, 499);
-    }
-
-    void WriteSettings(const QByteArray& bytes)
-    {
-        QDir(config.path()).mkpath(QStringLiteral("Kurvano"));
-        QFile file(config.filePath(QStringLiteral("Kurvano/Kurvano.ini")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
     }
 
     // Sizes the window so that the plot is width x height pixels (both odd), with one row
@@ -68,6 +60,5 @@ protected:
         return image.pixelColor(x, y + window->InputHeight());
     }
 
-    QTemporaryDir config;
     std::unique_ptr<Vexilon> window;
 };
