@@ -108,12 +108,17 @@ void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, 
 }
 
 void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
-                          const kurvano::FunctionMap& functions, int columnStep, QColor color)
+                          const kurvano::FunctionMap& functions, int columnStep, QColor color,
+                          const QDeadlineTimer& deadline)
 {
+    // Reading the clock costs as much as a short evaluation: look every few columns.
+    constexpr int kColumnsBetweenClockReads = 16;
     CurveStroke stroke(painter, g, color);
     ClippedPolyline& line = stroke.line();
     double previousY = 0;
     for (int px = 0; px < g.W; px += columnStep) {
+        if (px % (kColumnsBetweenClockReads * columnStep) == 0 && deadline.hasExpired())
+            break;
         const double x = (px - g.x0) / g.u;
         const double v = kurvano::Evaluate(text.c_str(), x, &functions);
         if (!std::isfinite(v)) {

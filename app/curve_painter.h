@@ -2,6 +2,7 @@
 // What the user typed: the list of definitions, legends, expression curves, conics, hints.
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <string>
 
 #include "app/plot_geometry.h"
@@ -15,8 +16,10 @@ void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeome
 // The legend line "n: text" of item `index` (from 0) at the given left edge.
 void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index,
                  const std::string& text, QColor color);
-// Samples every `columnStep`-th column of the plot through the evaluator.
+// Samples every `columnStep`-th column of the plot through the evaluator, left to right, and
+// stops sampling once the deadline has passed.
 void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
-                          const kurvano::FunctionMap& functions, int columnStep, QColor color);
+                          const kurvano::FunctionMap& functions, int columnStep, QColor color,
+                          const QDeadlineTimer& deadline);
 void PaintConic(QPainter& painter, const PlotGeometry& g, const kurvano::Conic& conic, QColor color);
 void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g);

@@ -13,6 +13,19 @@
 namespace {
 // Qt's angle delta of one notch of a plain mouse wheel.
 constexpr int kWheelNotch = 120;
+
+// The key code of the number row's 0 under X11 and Wayland (evdev's KEY_0 plus 8), the same
+// key on every layout.
+constexpr quint32 kZeroKeyCode = 19;
+
+// The 0 key of the number row, not the keypad's. With Shift held, X11 reports the key by its
+// shifted symbol (")" on a US layout), so the key's code decides where there is one.
+bool IsMainKeyboardZero(const QKeyEvent& event)
+{
+    if (event.modifiers() & Qt::KeypadModifier)
+        return false;
+    return event.nativeScanCode() != 0 ? event.nativeScanCode() == kZeroKeyCode : event.key() == Qt::Key_0;
+}
 }  // namespace
 
 void Vexilon::wheelEvent(QWheelEvent* event)
@@ -105,8 +118,7 @@ bool Vexilon::Key(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     // The 0 of the main keyboard with Ctrl, whatever else is held; press, repeat and release.
-    if (event.key() == Qt::Key_0 && (modifiers & Qt::ControlModifier) &&
-        !(modifiers & Qt::KeypadModifier)) {
+    if ((modifiers & Qt::ControlModifier) && IsMainKeyboardZero(event)) {
         scale = 9.0;
         offset = QPointF(0, 0);
         update();

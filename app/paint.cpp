@@ -5,6 +5,10 @@
 #include "app/plot_painter.h"
 #include "app/vexilon.h"
 
+namespace {
+constexpr int kCurvePaintMilliseconds = 700;
+}  // namespace
+
 void Vexilon::Paint(QPainter& painter) const
 {
     const QSize client = ClientSize();
@@ -23,15 +27,20 @@ void Vexilon::Paint(QPainter& painter) const
     PaintFrame(painter, textOutlines, g, {showAxes, showGrid, showFineGrid});
     PaintDefinitionList(painter, textOutlines, g, functions);
 
+    // Curves cost an evaluation a column each, with no bound on how many a line holds or how
+    // long one evaluation takes; past this time the rest of them are left undrawn, so that no
+    // input line can stall the window.
+    const QDeadlineTimer curveDeadline(kCurvePaintMilliseconds);
     auto colorOf = [this](std::size_t i) { return colors[i % colors.size()]; };
     const int columnStep = scale > 2 ? 1 : 2;
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         PaintLegend(painter, textOutlines, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
-        PaintExpressionCurve(painter, g, expressions[i], functions, columnStep, colorOf(i));
+        PaintExpressionCurve(painter, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);
     }
     for (std::size_t i = 0; i < conics.size(); ++i) {
         PaintLegend(painter, textOutlines, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
-        PaintConic(painter, g, conics[i], colorOf(i));
+        if (!curveDeadline.hasExpired())
+            PaintConic(painter, g, conics[i], colorOf(i));
     }
     PaintStatusBar(painter, QSize(g.W, g.H), kStatusStripHeight);
     if (!expressions.empty() || !conics.empty())

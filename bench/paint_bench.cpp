@@ -1,7 +1,7 @@
 // Times full repaints of the real main window into an image.
 //   paint_bench [--size WxH] [--input TEXT] [--frames N] [--scale S]
-// WxH is the size of the view below the menu bar. Prints one line per frame and, last,
-// median_ms=<value>.
+// WxH is the size of the view below the menu bar. Prints the time the input line took to be
+// read (parse_ms=), one line per frame and, last, median_ms=<value>.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,7 +51,10 @@ int main(int argc, char** argv)
     window.show();
     window.resize(width, height + window.menu.height());
     QApplication::processEvents();
+    QElapsedTimer parse;
+    parse.start();
     window.input.setText(input);
+    std::printf("parse_ms=%.3f\n", parse.nsecsElapsed() / 1e6);
     window.scale = scale;
 
     QImage image(window.ClientSize(), QImage::Format_ARGB32_Premultiplied);

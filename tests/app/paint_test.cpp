@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "app/curve_painter.h"
 #include "window_fixture.h"
 
 namespace {
@@ -128,6 +129,24 @@ TEST_F(PaintTest, AGapSplitsTheCurve)
     const QImage image = Render();
     EXPECT_FALSE(AnyReddish(image, QRect(0, 60, 390, 439)));  // below the legend
     EXPECT_TRUE(AnyReddish(image, QRect(450, 0, 300, 499)));
+}
+
+TEST_F(PaintTest, CurveSamplingStopsAtTheDeadline)
+{
+    const PlotGeometry g = Geometry();
+    auto curvePixels = [&](const QDeadlineTimer& deadline) {
+        QImage image(g.W, g.H, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintExpressionCurve(painter, g, "1", window->functions, 1, kRed, deadline);
+        painter.end();
+        int count = 0;
+        for (int x = 0; x < g.W; ++x)
+            count += image.pixelColor(x, 194) == kRed;
+        return count;
+    };
+    EXPECT_GE(curvePixels(QDeadlineTimer(QDeadlineTimer::Forever)), g.W - 2);
+    EXPECT_EQ(curvePixels(QDeadlineTimer(0)), 0);
 }
 
 TEST_F(PaintTest, ParabolaFollowsThePan)
