@@ -1,8 +1,11 @@
 #include "app/plot_painter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/text_paint.h"
 
@@ -37,10 +40,31 @@ void PaintAxes(QPainter& painter, const PlotGeometry& g)
     VerticalStroke(painter, g.x0, 0, g.H, 1.5, kAxisColor);
 }
 
+// The vertical fine lines run from the top to the bottom of the plot, so every row of them is
+// the same: one row is rasterised, antialiased, and copied down the plot. Blitting rows costs
+// a fraction of rasterising a hundred or more lines a thousand rows high, for the same pixels.
+void PaintFineVerticals(QPainter& painter, const PlotGeometry& g, double s)
+{
+    constexpr int kBandRows = 64;
+    const int width = g.W + 2;  // lines up to column W + 1 still touch the view
+    QImage row(width, 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        QPainter rowPainter(&row);
+        rowPainter.setRenderHint(QPainter::Antialiasing);
+        for (const GridLine& line : VerticalLines(g, s))
+            VerticalStroke(rowPainter, line.position, 0, 1, 0.5, kFineGridColor);
+    }
+    QImage band(width, kBandRows, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kBandRows; ++y)
+        std::memcpy(band.scanLine(y), row.constScanLine(0), static_cast<std::size_t>(row.bytesPerLine()));
+    for (int y = 0; y < g.H; y += kBandRows)
+        painter.drawImage(QPoint(0, y), band, QRect(0, 0, width, std::min(kBandRows, g.H - y)));
+}
+
 void PaintFineGrid(QPainter& painter, const PlotGeometry& g, double step)
 {
-    for (const GridLine& line : VerticalLines(g, step / 5))
-        VerticalStroke(painter, line.position, 0, g.H, 0.5, kFineGridColor);
+    PaintFineVerticals(painter, g, step / 5);
     for (const GridLine& line : HorizontalLines(g, step / 5))
         RowLine(painter, g.W, line.position, kFineGridColor);
 }

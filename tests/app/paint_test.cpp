@@ -82,6 +82,13 @@ TEST_F(PaintTest, GridRowsLieAtTheirWorldValues)
     const QImage fine = Render();
     EXPECT_EQ(PlotPixel(fine, 100, static_cast<int>(g.PlotY(0.2))), kFineGrid);
     EXPECT_EQ(PlotPixel(fine, 100, row), kFineGrid);  // y = 1 is also a fine line
+    // The fine vertical line x = 0.2 darkens its column from the top row to the bottom one.
+    const int fineColumn = static_cast<int>(std::floor(g.PlotX(0.2)));
+    for (int y : {0, 30, g.H - 1})
+        EXPECT_LT(PlotPixel(fine, fineColumn, y).red() + PlotPixel(fine, fineColumn + 1, y).red(), 2 * 255 - 20) << y;
+    EXPECT_EQ(PlotPixel(fine, fineColumn, 30), PlotPixel(fine, fineColumn, g.H - 1));
+    EXPECT_EQ(PlotPixel(fine, fineColumn + 3, 30), kWhite);
+    EXPECT_EQ(PlotPixel(fine, fineColumn, g.H + 5), QColor(240, 240, 240));  // the strip
 }
 
 TEST_F(PaintTest, ACurvePassesWhereItsValueLies)
