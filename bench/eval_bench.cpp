@@ -48,6 +48,15 @@ void BM_UserCall(benchmark::State& state) {
 }
 BENCHMARK(BM_UserCall);
 
+// Failed calls: an argument's error is taken back and read again, or the call itself fails.
+void BM_FailedUserCall(benchmark::State& state, const char* text) {
+    FunctionMap map;
+    AddDefinition(map, "f(t):=abs(t-2)");
+    EvaluateOver(state, text, &map);
+}
+BENCHMARK_CAPTURE(BM_FailedUserCall, unclosed_f_2, "f(2");
+BENCHMARK_CAPTURE(BM_FailedUserCall, argument_error_f_sin_open, "f(sin()");
+
 // f1(t):=<first>; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
 FunctionMap FanOut(const std::string& first) {
     FunctionMap map;

@@ -1,9 +1,7 @@
 #pragma once
-// The bounds that stop a runaway evaluation, and how reaching one stops it.
+// The bounds that stop a runaway evaluation (reaching one calls ExprParser::Halt).
 
 #include <cstddef>
-
-#include "expr/evaluator.h"
 
 namespace kurvano {
 
@@ -22,10 +20,5 @@ constexpr int kMaxDepth = 512;
 // 80-byte body.
 constexpr std::size_t kWorkBudget = 16384;
 constexpr std::size_t kCallWork = 32;
-
-// Stops the evaluation, keeping the first reason.
-inline void Halt(ExprParser& parser, const char* why) {
-    if (parser.halted == nullptr) parser.halted = why;
-}
 
 }  // namespace kurvano

@@ -26,9 +26,10 @@ private:
 };
 
 // n! for a whole n with 0 <= n < 120, multiplied in ascending order.
-double Factorial(double value) {
+double Factorial(ExprParser& parser, double value) {
     if (!(value >= 0.0 && value < 120.0) || value != std::trunc(value)) {
-        throw ParseError("invalid argument");
+        parser.Fail("invalid argument");
+        return 0.0;
     }
     double product = 1.0;
     for (int k = 2; k <= static_cast<int>(value); ++k) product *= k;
@@ -54,8 +55,8 @@ const UserFunction* TakeUserCall(ExprParser& parser) {
     return nullptr;
 }
 
-// The grammar proper. Each level returns at once when the evaluation has halted (see
-// ExprParser::halted); the public operations below turn the halt into the error. Sum, Product
+// The grammar proper. Each level returns at once when the evaluation has stopped (see
+// ExprParser::stopped); the public operations below turn the stop into the error. Sum, Product
 // and Power are small enough to be inlined into one another, so a parenthesis costs two stack
 // frames, not four.
 
@@ -64,14 +65,14 @@ double Factor(ExprParser& parser);
 // power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
 inline double Power(ExprParser& parser) {
     double value = Factor(parser);
-    while (parser.halted == nullptr && parser.scanner.Char('^')) value = std::pow(value, Factor(parser));
+    while (parser.stopped == nullptr && parser.scanner.Char('^')) value = std::pow(value, Factor(parser));
     return value;
 }
 
 // term := power { ("*" | "/") power }
 inline double Product(ExprParser& parser) {
     double value = Power(parser);
-    while (parser.halted == nullptr) {
+    while (parser.stopped == nullptr) {
         if (parser.scanner.Char('*')) {
             value *= Power(parser);
         } else if (parser.scanner.Char('/')) {
@@ -86,7 +87,7 @@ inline double Product(ExprParser& parser) {
 // expr := term { ("+" | "-") term }
 inline double Sum(ExprParser& parser) {
     double value = Product(parser);
-    while (parser.halted == nullptr) {
+    while (parser.stopped == nullptr) {
         if (parser.scanner.Char('+')) {
             value += Product(parser);
         } else if (parser.scanner.Char('-')) {
@@ -101,7 +102,7 @@ inline double Sum(ExprParser& parser) {
 // factor := "-" factor | call | builtin factor | "x" | "e" | "pi" | ("(" expr ")" | number) ["!"]
 double Factor(ExprParser& parser) {
     if (parser.depth >= kMaxDepth) {
-        Halt(parser, "expression nested too deeply");
+        parser.Halt("expression nested too deeply");
         return 0.0;
     }
     const DepthLevel level(parser);
@@ -122,45 +123,52 @@ double Factor(ExprParser& parser) {
 
     if (scanner.Char('(')) {
         value = Sum(parser);
-        if (parser.halted != nullptr) return value;
-        scanner.PassChar(')');
+        if (parser.stopped != nullptr) return value;
+        if (!scanner.Char(')')) {
+            parser.Fail("missing ')'");
+            return value;
+        }
     } else {
-        value = scanner.ReadDouble();
+        const ScannedNumber number = scanner.ReadDouble();
+        if (number.error != nullptr) {
+            parser.Fail(number.error);
+            return number.value;
+        }
+        value = number.value;
     }
-    if (scanner.Char('!')) value = Factorial(value);
+    if (scanner.Char('!')) value = Factorial(parser, value);
     return value;
 }
 
-// Only the outermost operation of an evaluation (no factor open around it) throws the halt.
-double ThrowIfHalted(const ExprParser& parser, double value) {
-    if (parser.halted != nullptr && parser.depth == 0) throw ParseError(parser.halted);
+// expr, then nothing but white space and comments.
+double SumToEnd(ExprParser& parser) {
+    const double value = Sum(parser);
+    if (parser.stopped == nullptr && !parser.scanner.IsEof()) {
+        parser.Fail("unexpected text after the expression");
+    }
+    return value;
+}
+
+// Only the outermost operation of an evaluation (no factor open around it) throws the stop.
+double ThrowIfStopped(const ExprParser& parser, double value) {
+    if (parser.stopped != nullptr && parser.depth == 0) throw ParseError(parser.stopped);
     return value;
 }
 
 }  // namespace
 
-double ParseExpr(ExprParser& parser) { return ThrowIfHalted(parser, Sum(parser)); }
-double ParseTerm(ExprParser& parser) { return ThrowIfHalted(parser, Product(parser)); }
-double ParsePower(ExprParser& parser) { return ThrowIfHalted(parser, Power(parser)); }
-double ParseFactor(ExprParser& parser) { return ThrowIfHalted(parser, Factor(parser)); }
+double ParseExpr(ExprParser& parser) { return ThrowIfStopped(parser, Sum(parser)); }
+double ParseTerm(ExprParser& parser) { return ThrowIfStopped(parser, Product(parser)); }
+double ParsePower(ExprParser& parser) { return ThrowIfStopped(parser, Power(parser)); }
+double ParseFactor(ExprParser& parser) { return ThrowIfStopped(parser, Factor(parser)); }
+double ParseToEnd(ExprParser& parser) { return ThrowIfStopped(parser, SumToEnd(parser)); }
 
-double ParseToEnd(ExprParser& parser) {
-    const double value = ParseExpr(parser);
-    if (parser.halted == nullptr && !parser.scanner.IsEof()) {
-        throw ParseError("unexpected text after the expression");
-    }
-    return value;
-}
-
+// Reads the stop instead of catching it: a failed sample costs about as much as a good one.
 double Evaluate(const char* text, double x, const FunctionMap* functions) {
-    constexpr double kNoValue = -std::numeric_limits<double>::infinity();
-    try {
-        ExprParser parser(text, x, functions);
-        const double value = ParseToEnd(parser);
-        return value >= -1e200 && value < 1e200 ? value : kNoValue;
-    } catch (const ParseError&) {
-        return kNoValue;
-    }
+    ExprParser parser(text, x, functions);
+    const double value = SumToEnd(parser);
+    if (parser.stopped == nullptr && value >= -1e200 && value < 1e200) return value;
+    return -std::numeric_limits<double>::infinity();
 }
 
 }  // namespace kurvano

@@ -42,22 +42,39 @@ struct ExprParser {
     std::size_t work = 0;               // work units spent on user-function calls so far
     const ActiveCall* calls = nullptr;  // innermost user function being evaluated
 
-    // Why the evaluation stopped at a bound on depth, recursion or work, or null. Reaching a
-    // bound deep down sets it, every level then returns at once, and the outermost grammar
-    // operation throws it as a ParseError: throwing from where the bound is reached would
-    // unwind a thousand frames or more, for every sample.
-    const char* halted = nullptr;
+    // Why the evaluation stopped, or null while it runs: the message of the first error, or of
+    // the bound on depth, recursion or work that was reached. Whatever sets it, every level then
+    // returns at once and only the outermost grammar operation throws it as a ParseError;
+    // Evaluate only reads it. Throwing where it happens would cost microseconds per sample (a
+    // repaint takes one per screen column), and at a bound unwind a thousand frames or more.
+    const char* stopped = nullptr;
+    // Whether stopped is a bound. A bound ends the evaluation; an ordinary error inside the
+    // argument of a user call is taken back and the argument read again (see ReadArguments).
+    bool atBound = false;
+
+    // Stop the evaluation with an ordinary error, or at a bound; the first reason is kept.
+    void Fail(const char* why) {
+        if (stopped == nullptr) stopped = why;
+    }
+    void Halt(const char* why) {
+        if (stopped != nullptr) return;
+        stopped = why;
+        atBound = true;
+    }
 };
 
 // Each reads its part at the cursor and leaves the cursor after it and after the white space
-// and comments that follow; any text may follow. Errors are thrown as ParseError.
+// and comments that follow; any text may follow. Errors are thrown as ParseError, but only by
+// the outermost operation (depth 0): inside a factor, as for the arguments and the body of a
+// user call, an error just stops the evaluation (see ExprParser::stopped).
 double ParseExpr(ExprParser& parser);
 double ParseTerm(ExprParser& parser);
 double ParsePower(ExprParser& parser);
 double ParseFactor(ExprParser& parser);
 
 // Reads a sum that has to take the rest of the text: after it only white space and comments
-// may remain, else ParseError. Used for the whole input and for the body of a user function.
+// may remain, else ParseError ("unexpected text after the expression"). Used for the whole input
+// and for the body of a user function.
 double ParseToEnd(ExprParser& parser);
 
 // The value of text at x, calling the user functions of functions (which may be null).

@@ -1,11 +1,9 @@
 #include "expr/scanner.h"
 
 #include <charconv>
-#include <string>
 #include <system_error>
 
 #include "expr/char_class.h"
-#include "expr/parse_error.h"
 
 namespace kurvano {
 namespace {
@@ -72,10 +70,6 @@ void Scanner::SkipSpacesAndComments() {
     }
 }
 
-void Scanner::PassChar(char c) {
-    if (!Char(c)) throw ParseError(std::string("missing '") + c + "'");
-}
-
 std::string_view Scanner::Word() const {
     const char* end = pos_;
     while (IsWordChar(*end)) ++end;
@@ -97,7 +91,7 @@ std::string_view Scanner::ReadId() {
     return id;
 }
 
-double Scanner::ReadDouble() {
+ScannedNumber Scanner::ReadDouble() {
     const char* p = pos_;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
@@ -108,23 +102,23 @@ double Scanner::ReadDouble() {
     if (*p == '.') {
         for (++p; IsDigit(*p); ++p) anyDigit = true;
     }
-    if (!anyDigit) throw ParseError("missing number");
+    if (!anyDigit) return {0.0, "missing number"};
     if (*p == 'e' || *p == 'E') {
         ++p;
         if (*p == '+' || *p == '-') ++p;
-        if (!IsDigit(*p)) throw ParseError("missing number");
+        if (!IsDigit(*p)) return {0.0, "missing number"};
         while (IsDigit(*p)) ++p;
     }
     double value = 0.0;
     if (p == integerEnd && p - digits <= kExactDigits) {
         for (const char* d = digits; d != p; ++d) value = value * 10.0 + (*d - '0');
     } else if (std::from_chars(digits, p, value).ec == std::errc::result_out_of_range) {
-        if (IsOverflow(digits, p)) throw ParseError("invalid number");
+        if (IsOverflow(digits, p)) return {0.0, "invalid number"};
         value = 0.0;
     }
     pos_ = p;
     SkipSpaces();
-    return negative ? -value : value;
+    return {negative ? -value : value, nullptr};
 }
 
 }  // namespace kurvano

@@ -1,11 +1,18 @@
 #pragma once
 // The text cursor of the evaluator. It knows characters: white space and comments, keywords,
 // identifiers and numbers. Every operation that consumes a token also skips the white space
-// and comments after it, so the cursor always rests on the next token or on the end.
+// and comments after it, so the cursor always rests on the next token or on the end. It throws
+// nothing: a failure is part of the result, and the evaluator decides what it stops.
 
 #include <string_view>
 
 namespace kurvano {
+
+// What Scanner::ReadDouble read.
+struct ScannedNumber {
+    double value;       // 0 when error is set
+    const char* error;  // null, or the message: "missing number" or "invalid number"
+};
 
 class Scanner {
 public:
@@ -25,8 +32,6 @@ public:
         SkipSpaces();
         return true;
     }
-    // As Char, but throws "missing 'c'" when c is not next.
-    void PassChar(char c);
 
     // The text a keyword has to equal to match here: the run of ASCII letters, digits and "_"
     // at the cursor (empty when there is none). Nothing moves.
@@ -40,10 +45,10 @@ public:
     std::string_view ReadId();
 
     // Reads a number: an optional sign, digits with an optional "." and fraction (or "." and
-    // digits), and an optional exponent. Throws "missing number" when none starts here or an
-    // "e" after the digits has no exponent digits, and "invalid number" when it is too large to
-    // be finite. A number too small for a double reads as zero.
-    double ReadDouble();
+    // digits), and an optional exponent. Fails, with nothing moved, with "missing number" when
+    // none starts here or an "e" after the digits has no exponent digits, and with "invalid
+    // number" when it is too large to be finite. A number too small for a double reads as zero.
+    ScannedNumber ReadDouble();
 
 private:
     // Inline for the common case of a token right after the last one.

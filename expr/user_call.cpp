@@ -23,28 +23,32 @@ double ReadSimpleArgument(ExprParser& parser) {
         if (FindConstant(scanner.ReadId(), parser.x, value)) return value;
         scanner.SetPos(start);
     }
-    try {
-        return scanner.ReadDouble();
-    } catch (const ParseError&) {
-        throw ParseError("invalid parameter");
-    }
+    const ScannedNumber number = scanner.ReadDouble();
+    if (number.error != nullptr) parser.Fail("invalid parameter");
+    return number.value;
 }
 
 // The arguments up to and including the closing ")". The text may end right after "(" or a
-// ",": "f(" calls with no arguments and "f(2," with one.
+// ",": "f(" calls with no arguments and "f(2," with one. Inside the call's factor the grammar
+// operations throw nothing; an error only stops the evaluation.
 std::vector<double> ReadArguments(ExprParser& parser) {
     Scanner& scanner = parser.scanner;
     std::vector<double> args;
     while (!scanner.IsEof()) {
         const char* start = scanner.GetPos();
-        try {
-            args.push_back(ParseExpr(parser));
-        } catch (const ParseError&) {
+        double arg = ParseExpr(parser);
+        if (parser.stopped != nullptr && !parser.atBound) {
+            // Any error of the expression, also in a call within it, is taken back; a bound is not.
+            parser.stopped = nullptr;
             scanner.SetPos(start);
-            args.push_back(ReadSimpleArgument(parser));
+            arg = ReadSimpleArgument(parser);
         }
-        if (parser.halted != nullptr || scanner.Char(')')) break;
-        if (!scanner.Char(',')) throw ParseError("expected ',' or ')'");
+        args.push_back(arg);
+        if (parser.stopped != nullptr || scanner.Char(')')) break;
+        if (!scanner.Char(',')) {
+            parser.Fail("expected ',' or ')'");
+            break;
+        }
     }
     return args;
 }
@@ -77,22 +81,28 @@ double CallUserFunction(ExprParser& parser, const UserFunction& function) {
     // With no conditional in the language, a call that reaches its own definition never ends.
     for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller) {
         if (call->function == &function) {
-            Halt(parser, "recursive function call");
+            parser.Halt("recursive function call");
             return 0.0;
         }
     }
 
     const std::vector<double> args = ReadArguments(parser);
-    if (parser.halted != nullptr) return 0.0;
-    if (args.size() != function.params.size()) throw ParseError("function parameter count mismatch");
+    if (parser.stopped != nullptr) return 0.0;
+    if (args.size() != function.params.size()) {
+        parser.Fail("function parameter count mismatch");
+        return 0.0;
+    }
     for (const double arg : args) {
-        if (!std::isfinite(arg)) throw ParseError("missing number");
+        if (!std::isfinite(arg)) {
+            parser.Fail("missing number");
+            return 0.0;
+        }
     }
 
     const std::string body = SubstituteArguments(function.body, function.params, args);
     parser.work += kCallWork + body.size();
     if (parser.work > kWorkBudget) {
-        Halt(parser, "evaluation too long");
+        parser.Halt("evaluation too long");
         return 0.0;
     }
 

@@ -252,7 +252,8 @@ TEST_F(NavigationTest, EscAsksAndNoKeepsTheWindow)
         question = box->text();
         box->button(QMessageBox::No)->click();
     });
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    window->input.setFocus();
+    QTest::keyClick(&window->input, Qt::Key_Escape);  // the input field passes Esc on
     EXPECT_EQ(question, QStringLiteral("是否确定退出程序？"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->offset, QPointF(1, 1));

@@ -145,6 +145,31 @@ TEST(EvaluateErrors, EachFailureCarriesItsMessage) {
     }
 }
 
+// The window evaluates what is being typed, always with the map of definitions attached.
+TEST(EvaluateErrors, HalfTypedTextsFailAlikeWithAndWithoutAMap) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"sin(", "missing number"},
+        {"2x", "unexpected text after the expression"},
+        {"3.5!", "invalid argument"},
+        {"1e400", "invalid number"},
+        {"sin(x", "missing ')'"},
+        {"g(2", "missing number"},   // g is defined by neither
+        {"x+", "missing number"},
+    };
+    const FunctionMap map = testing::MakeMap({"f(t):=t"});
+    for (const Case& c : cases) {
+        for (const FunctionMap* functions : {static_cast<const FunctionMap*>(nullptr), &map}) {
+            SCOPED_TRACE(std::string(c.text) + (functions == nullptr ? " without a map" : " with a map"));
+            EXPECT_EQ(ErrorOf(c.text, functions), c.message);
+            EXPECT_EQ(Evaluate(c.text, 1.0, functions), kNoValue);
+        }
+    }
+}
+
 TEST(EvaluateErrors, ArithmeticFaultsAreNoErrorsButGiveNoValue) {
     struct Case {
         const char* text;
@@ -220,6 +245,38 @@ TEST(ParseOperations, ThrowAnErrorThatIsAStdRuntimeError) {
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "missing ')'");
+    }
+}
+
+// An error deep inside is thrown by the operation the caller called, with its message.
+TEST(ParseOperations, EveryGrammarOperationThrowsTheError) {
+    struct Case {
+        double (*parse)(ExprParser&);
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ParseExpr, "sin(", "missing number"},
+        {ParseExpr, "1+(2*(3)", "missing ')'"},
+        {ParseExpr, "1-3.5!", "invalid argument"},
+        {ParseTerm, "2*1e400", "invalid number"},
+        {ParseTerm, "2/(sin(x)", "missing ')'"},
+        {ParsePower, "2^-", "missing number"},
+        {ParsePower, "2^(-1)!", "invalid argument"},
+        {ParseFactor, "-sin -(x", "missing ')'"},
+        {ParseFactor, "(1e400)", "invalid number"},
+        {ParseToEnd, "sin 2x", "unexpected text after the expression"},
+        {ParseToEnd, "(2x)", "missing ')'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExprParser parser(c.text, 1.0, nullptr);
+        try {
+            c.parse(parser);
+            ADD_FAILURE() << "no error";
+        } catch (const ParseError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 

@@ -43,9 +43,10 @@ TEST(NumberText, ReadsBackAsTheSameDouble) {
         SCOPED_TRACE(value);
         const std::string text = TextOf(value);
         Scanner scanner(text.c_str());
-        const double back = scanner.ReadDouble();
-        EXPECT_EQ(back, value);
-        EXPECT_EQ(std::signbit(back), std::signbit(value));
+        const ScannedNumber back = scanner.ReadDouble();
+        EXPECT_EQ(back.error, nullptr);
+        EXPECT_EQ(back.value, value);
+        EXPECT_EQ(std::signbit(back.value), std::signbit(value));
         EXPECT_TRUE(scanner.IsEof());
     }
 }

@@ -6,8 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "expr/parse_error.h"
-
 namespace kurvano {
 namespace {
 
@@ -47,16 +45,14 @@ TEST(ScannerChar, ConsumesOnlyTheNextCharacterAndTheSpaceAfterIt) {
     EXPECT_EQ(RestOf(scanner), "x");
 }
 
-TEST(ScannerChar, PassCharThrowsMissingWhenAbsent) {
+// The closing parenthesis of a factor: its absence, which the evaluator reports as "missing ')'"
+// (see evaluator_test), leaves the cursor where it was.
+TEST(ScannerChar, TakesTheClosingParenthesisOnlyWhenNext) {
     Scanner scanner("x)");
-    try {
-        scanner.PassChar(')');
-        FAIL() << "no error";
-    } catch (const ParseError& error) {
-        EXPECT_STREQ(error.what(), "missing ')'");
-    }
+    EXPECT_FALSE(scanner.Char(')'));
+    EXPECT_EQ(RestOf(scanner), "x)");
     Scanner closing(") + 1");
-    closing.PassChar(')');
+    EXPECT_TRUE(closing.Char(')'));
     EXPECT_EQ(RestOf(closing), "+ 1");
 }
 
@@ -138,7 +134,9 @@ TEST(ScannerNumber, ReadsSignDigitsFractionAndExponent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Scanner scanner(c.text);
-        EXPECT_EQ(scanner.ReadDouble(), c.value);
+        const ScannedNumber number = scanner.ReadDouble();
+        EXPECT_EQ(number.error, nullptr);
+        EXPECT_EQ(number.value, c.value);
         EXPECT_EQ(RestOf(scanner), c.rest);
     }
 }
@@ -167,12 +165,9 @@ TEST(ScannerNumber, FailsWithTheMessagesOfTheTwoNumberErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Scanner scanner(c.text);
-        try {
-            scanner.ReadDouble();
-            ADD_FAILURE() << "no error";
-        } catch (const ParseError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        const ScannedNumber number = scanner.ReadDouble();
+        EXPECT_STREQ(number.error, c.message);
+        EXPECT_EQ(RestOf(scanner), c.text);  // nothing moved
     }
 }
 

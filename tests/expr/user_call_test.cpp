@@ -246,5 +246,38 @@ TEST(UserCallRunaway, ModestFanOutStaysWithinBudget) {
     EXPECT_DOUBLE_EQ(Evaluate("f6(x)", 1.0 / 3, &map), 64.0 / 3);
 }
 
+// An error within an argument, also within a call or body it reaches, is taken back and the
+// argument read again as a simple token, which then decides the message; a bound ends it all.
+TEST(UserCallArguments, ErrorsWithinAreTakenBackButBoundsAreNot) {
+    struct Case {
+        std::initializer_list<const char*> definitions;
+        std::string text;
+        const char* message;
+    };
+    const std::string deep = std::string(600, '(') + "x" + std::string(600, ')');
+    const Case cases[] = {
+        {{"f(t):=t"}, "f(3.5!)", "expected ',' or ')'"},
+        {{"f(t):=t"}, "f(1e400)", "invalid parameter"},
+        {{"f(t):=t"}, "f(f(1/0))", "invalid parameter"},
+        {{"f(t):=t"}, "f(f(2 3))", "invalid parameter"},
+        {{"f(t):=t"}, "f(2, f(1, 2))", "invalid parameter"},
+        {{"f(t):=t", "g(t):=sqrt(t"}, "f(g(1))", "invalid parameter"},
+        {{"f(t):=t", "g(t):=t t"}, "f(1+g(1))", "expected ',' or ')'"},
+        {{"f(t):=t", "g(a,b):=a"}, "f(g(1))", "invalid parameter"},
+        {{"f(t):=t", "e(t):=sqrt(t"}, "f(e(1))", "expected ',' or ')'"},   // reads the constant e
+        {{"f(t):=t"}, "f(" + deep + ")", "expression nested too deeply"},
+        {{"f(t):=t", "g(t):=f(2 + g(t))"}, "f(g(x))", "recursive function call"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        const FunctionMap map = MakeMap(c.definitions);
+        EXPECT_EQ(ErrorOf(c.text.c_str(), &map), c.message);
+        EXPECT_EQ(Evaluate(c.text.c_str(), 1.0, &map), kNoValue);
+    }
+    const FunctionMap fanOut = FanOut(30);
+    EXPECT_EQ(ErrorOf("f1(1 + f30(x))", &fanOut), "evaluation too long");
+    EXPECT_EQ(Evaluate("f1(1 + f30(x))", 1.0, &fanOut), kNoValue);
+}
+
 }  // namespace
 }  // namespace kurvano
