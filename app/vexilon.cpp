@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "app/input_items.h"
+#include "app/palette.h"
 #include "app/settings.h"
 #include "app/tip_dialog.h"
-#include "app/palette.h"
 #include "conic/equation_routing.h"
 
 Vexilon::Vexilon()

@@ -41,21 +41,16 @@ void BM_PlainWithMap(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWithMap);
 
-void BM_UserCall(benchmark::State& state) {
-    FunctionMap map;
-    AddDefinition(map, "f(t):=abs(t-2)");
-    EvaluateOver(state, "f(x)", &map);
-}
-BENCHMARK(BM_UserCall);
-
-// Failed calls: an argument's error is taken back and read again, or the call itself fails.
-void BM_FailedUserCall(benchmark::State& state, const char* text) {
+// f(x) with f(t):=abs(t-2), and failed calls: an argument's error is taken back and read
+// again, or the call itself fails.
+void BM_UserCall(benchmark::State& state, const char* text) {
     FunctionMap map;
     AddDefinition(map, "f(t):=abs(t-2)");
     EvaluateOver(state, text, &map);
 }
-BENCHMARK_CAPTURE(BM_FailedUserCall, unclosed_f_2, "f(2");
-BENCHMARK_CAPTURE(BM_FailedUserCall, argument_error_f_sin_open, "f(sin()");
+BENCHMARK_CAPTURE(BM_UserCall, f_x, "f(x)");
+BENCHMARK_CAPTURE(BM_UserCall, unclosed_f_2, "f(2");
+BENCHMARK_CAPTURE(BM_UserCall, argument_error_f_sin_open, "f(sin()");
 
 // f1(t):=<first>; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
 FunctionMap FanOut(const std::string& first) {

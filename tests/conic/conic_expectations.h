@@ -1,5 +1,6 @@
 #pragma once
-// One expected conic per table row, and the check of every field of a recognised one.
+// One expected conic per table row, the check of every field of a recognised one, and the
+// parameterised test that recognises each row.
 
 #include <gtest/gtest.h>
 
@@ -43,5 +44,9 @@ inline void ExpectConicShape(const ExpectedConic& expected, const Conic& actual)
     ExpectSameNumber("ra", expected.ra, actual.ra);
     ExpectSameNumber("rb", expected.rb, actual.rb);
 }
+
+// RecognizeConic of a row's equation gives the row, text included. Each file instantiates it
+// with its own table.
+class RecognisedForm : public testing::TestWithParam<ExpectedConic> {};
 
 }  // namespace kurvano

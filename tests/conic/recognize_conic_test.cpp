@@ -11,8 +11,6 @@ constexpr ConicKind E = CONIC_ELLIPSE;
 constexpr ConicKind H = CONIC_HYPERBOLA;
 constexpr ConicKind P = CONIC_PARABOLA;
 
-class RecognisedForm : public testing::TestWithParam<ExpectedConic> {};
-
 TEST_P(RecognisedForm, FillsEveryField) {
     const ExpectedConic& expected = GetParam();
     const Conic conic = RecognizeConic(expected.equation);

@@ -10,15 +10,6 @@
 namespace kurvano {
 namespace {
 
-class PlainRightSide : public testing::TestWithParam<ExpectedConic> {};
-
-TEST_P(PlainRightSide, ScalesTheConic) {
-    const ExpectedConic& expected = GetParam();
-    const Conic conic = RecognizeConic(expected.equation);
-    EXPECT_EQ(expected.equation, conic.text);
-    ExpectConicShape(expected, conic);
-}
-
 const ExpectedConic kPlainRightSides[] = {
     {"x^2+y^2=4",             CONIC_CIRCLE,    0, 0, 0, 2,    0},
     {"x^2+y^2=+4",            CONIC_CIRCLE,    0, 0, 0, 2,    0},
@@ -33,7 +24,7 @@ const ExpectedConic kPlainRightSides[] = {
     {"x^2-y^2=-1",            CONIC_HYPERBOLA, 1, 0, 0, kNaN, kNaN},
     {"x^2/4+y^2/9=0.25",      CONIC_ELLIPSE,   0, 0, 0, 1,    1.5},
 };
-INSTANTIATE_TEST_SUITE_P(Table, PlainRightSide, testing::ValuesIn(kPlainRightSides));
+INSTANTIATE_TEST_SUITE_P(PlainRightSide, RecognisedForm, testing::ValuesIn(kPlainRightSides));
 
 class OtherRightSide : public testing::TestWithParam<const char*> {};
 
