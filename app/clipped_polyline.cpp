@@ -5,10 +5,6 @@
 
 namespace {
 
-// Long runs go to the painter in pieces that share their end points: the stroker's cost
-// grows faster than the length of one path, and the pieces look the same.
-constexpr std::size_t kPiecePoints = 32;
-
 // Liang-Barsky: the parameter range [t0, t1] of p + t (q - p) inside the rectangle, or false.
 bool ClipSegment(const QRectF& r, QPointF p, QPointF q, double& t0, double& t1)
 {
@@ -49,7 +45,6 @@ QPointF Along(QPointF p, QPointF q, double t)
 
 ClippedPolyline::ClippedPolyline(QRectF bounds, Sink sink) : bounds_(bounds), sink_(std::move(sink))
 {
-    run_.reserve(kPiecePoints);
 }
 
 ClippedPolyline::~ClippedPolyline()
@@ -70,9 +65,9 @@ void ClippedPolyline::Add(QPointF p)
         } else {
             if (t0 > 0 || run_.empty()) {
                 Flush();
-                Append(Along(previous_, p, t0));
+                run_.push_back(Along(previous_, p, t0));
             }
-            Append(Along(previous_, p, t1));
+            run_.push_back(Along(previous_, p, t1));
             if (t1 < 1)
                 Flush();
         }
@@ -90,15 +85,6 @@ void ClippedPolyline::Break()
 void ClippedPolyline::Finish()
 {
     Break();
-}
-
-void ClippedPolyline::Append(QPointF p)
-{
-    run_.push_back(p);
-    if (run_.size() == kPiecePoints) {
-        sink_(run_.data(), static_cast<int>(run_.size()));
-        run_.erase(run_.begin(), run_.end() - 1);
-    }
 }
 
 void ClippedPolyline::Flush()

@@ -10,7 +10,8 @@
 
 class ClippedPolyline {
 public:
-    // Called with each visible run of at least two points, in order.
+    // Called with each visible run of at least two points, in order; the points stay valid
+    // for the length of the call.
     using Sink = std::function<void(const QPointF* points, int count)>;
 
     ClippedPolyline(QRectF bounds, Sink sink);
@@ -25,7 +26,6 @@ public:
 
 private:
     void Flush();
-    void Append(QPointF p);
 
     QRectF bounds_;
     Sink sink_;

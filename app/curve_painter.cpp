@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/clipped_polyline.h"
+#include "app/run_stroke.h"
 #include "app/text_paint.h"
 #include "expr/evaluator.h"
 
@@ -33,7 +34,7 @@ public:
     CurveStroke(QPainter& painter, const PlotGeometry& g, QColor color)
         : painter_(painter),
           line_(ClipBounds(g), [this](const QPointF* points, int count) {
-              painter_.drawPolyline(points, count);
+              StrokeRun(painter_, points, count);
           })
     {
         painter_.setPen(CurvePen(color));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/number_row_zero.h"
 #include "app/plot_geometry.h"
 #include "app/vexilon.h"
 
@@ -14,23 +15,15 @@ namespace {
 // Qt's angle delta of one notch of a plain mouse wheel.
 constexpr int kWheelNotch = 120;
 
-// The key code of the number row's 0 under X11 and Wayland (evdev's KEY_0 plus 8), the same
-// key on every layout.
-constexpr quint32 kZeroKeyCode = 19;
-
-// The 0 key of the number row, not the keypad's. With Shift held, X11 reports the key by its
-// shifted symbol (")" on a US layout), so the key's code decides where there is one.
-bool IsMainKeyboardZero(const QKeyEvent& event)
-{
-    if (event.modifiers() & Qt::KeypadModifier)
-        return false;
-    return event.nativeScanCode() != 0 ? event.nativeScanCode() == kZeroKeyCode : event.key() == Qt::Key_0;
-}
 }  // namespace
 
 void Vexilon::wheelEvent(QWheelEvent* event)
 {
-    MouseWheel(ToView(event->position()), event->angleDelta().y(), event->modifiers());
+    // Under X11 Qt turns a vertical wheel into a horizontal one while Alt is held; Alt has no
+    // say in zooming, so its turns count as the vertical ones they were.
+    const QPoint delta = event->angleDelta();
+    const bool altTurned = (event->modifiers() & Qt::AltModifier) && delta.y() == 0;
+    MouseWheel(ToView(event->position()), altTurned ? delta.x() : delta.y(), event->modifiers());
     event->accept();
 }
 
@@ -44,6 +37,12 @@ void Vexilon::mousePressEvent(QMouseEvent* event)
 
 void Vexilon::mouseMoveEvent(QMouseEvent* event)
 {
+    // The release can be lost, to a modal box opened mid-drag or to another window: a move
+    // without the left button ends the pan instead of dragging the view with no button held.
+    if (dragging && !(event->buttons() & Qt::LeftButton)) {
+        dragging = false;
+        return;
+    }
     MouseMove(ToView(event->position()));
 }
 
@@ -87,9 +86,9 @@ void Vexilon::LeftDown(QPoint p)
 {
     if (p.y() <= InputHeight())
         return;
+    // Qt keeps sending moves and the release to this window while the button is held.
     dragging = true;
     lastPoint = p;
-    grabMouse();
 }
 
 void Vexilon::MouseMove(QPoint p)
@@ -108,17 +107,15 @@ void Vexilon::MouseMove(QPoint p)
 
 void Vexilon::LeftUp(QPoint)
 {
-    if (!dragging)
-        return;
     dragging = false;
-    releaseMouse();
 }
 
 bool Vexilon::Key(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     // The 0 of the main keyboard with Ctrl, whatever else is held; press, repeat and release.
-    if ((modifiers & Qt::ControlModifier) && IsMainKeyboardZero(event)) {
+    if ((modifiers & Qt::ControlModifier) &&
+        IsNumberRowZero(event, QGuiApplication::platformName())) {
         scale = 9.0;
         offset = QPointF(0, 0);
         update();

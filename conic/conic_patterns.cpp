@@ -1,12 +1,10 @@
 #include "conic/conic_patterns.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kurvano {
@@ -115,46 +113,25 @@ const ConicPattern kPatterns[] = {
      [](const Groups& g, double) { return Shape{-g(1), -g(3), 0, g.Coefficient(2)}; }},
 };
 
-// std::regex backtracks over every way of cutting a run of digits into the pieces of a
-// number, so a long run that ends up not matching costs time quadratic in its length, for
-// each form tried. Every number of a form is a whole run of digits and points in its subject,
-// and so is the 2 of "^2" (with a number right after it, the two share one run). Reading each
-// run as one "N", in the subject as in the form, gives a short, cheap match that every real
-// match implies; the form itself is tried only where its outline fits.
-std::string Outline(const std::string& text) {
-    std::string outline;
-    for (size_t i = 0; i < text.size();) {
-        if (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.') {
-            outline += 'N';
-            while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
-        } else {
-            outline += text[i++];
-        }
-    }
-    return outline;
+// The forms write a number as \d*\.?\d+, which leaves std::regex (a backtracking matcher)
+// free to cut a run of digits between \d* and \d+ in as many ways as it has digits, and to
+// retry every cut of every number whenever the rest fails: a few numbers of forty digits that
+// end in a near miss take seconds, and a thousand bytes hours. The same numbers written
+// without that freedom, (?:\d+(?:\.\d+)?|\.\d+), are the same language with the same
+// groups, and fail on a near miss in time linear in the length.
+std::string WithoutAmbiguousNumbers(std::string form) {
+    const std::string ambiguous = R"(\d*\.?\d+)";
+    const std::string unambiguous = R"((?:\d+(?:\.\d+)?|\.\d+))";
+    for (size_t at = form.find(ambiguous); at != std::string::npos; at = form.find(ambiguous, at + unambiguous.size()))
+        form.replace(at, ambiguous.size(), unambiguous);
+    return form;
 }
-
-std::string OutlineOfForm(std::string expression) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"(\d*\.?\d+)", "N"},
-                                          std::pair<std::string, std::string>{R"(\^2)", R"(\^N)"}}) {
-        for (size_t at = expression.find(from); at != std::string::npos;
-             at = expression.find(from, at + to.size()))
-            expression.replace(at, from.size(), to);
-    }
-    return expression;
-}
-
-struct CompiledPattern {
-    std::regex form;
-    std::regex outline;
-};
 
 // Compiled once, on first use, in table order.
-const std::vector<CompiledPattern>& CompiledPatterns() {
-    static const std::vector<CompiledPattern> compiled = [] {
-        std::vector<CompiledPattern> regexes;
-        for (const ConicPattern& pattern : kPatterns)
-            regexes.push_back({std::regex(pattern.expression), std::regex(OutlineOfForm(pattern.expression))});
+const std::vector<std::regex>& CompiledPatterns() {
+    static const std::vector<std::regex> compiled = [] {
+        std::vector<std::regex> regexes;
+        for (const ConicPattern& pattern : kPatterns) regexes.emplace_back(WithoutAmbiguousNumbers(pattern.expression));
         return regexes;
     }();
     return compiled;
@@ -164,17 +141,13 @@ const std::vector<CompiledPattern>& CompiledPatterns() {
 
 void MatchConicPattern(const std::string& left, std::optional<double> rightValue, const std::string& equation,
                        Conic& conic) {
-    const std::vector<CompiledPattern>& regexes = CompiledPatterns();
-    const std::string leftOutline = Outline(left);
-    const std::string equationOutline = Outline(equation);
+    const std::vector<std::regex>& regexes = CompiledPatterns();
     for (size_t i = 0; i < std::size(kPatterns); ++i) {
         const ConicPattern& pattern = kPatterns[i];
         if (!pattern.matchesWholeEquation && !rightValue) continue;
         const std::string& subject = pattern.matchesWholeEquation ? equation : left;
-        const std::string& outline = pattern.matchesWholeEquation ? equationOutline : leftOutline;
         std::smatch match;
-        if (!std::regex_match(outline, regexes[i].outline) || !std::regex_match(subject, match, regexes[i].form))
-            continue;
+        if (!std::regex_match(subject, match, regexes[i])) continue;
         // The parabolas never read the right side's value, so any stand-in will do for them.
         const Shape shape = pattern.shape(Groups(match), rightValue.value_or(0));
         conic.kind = pattern.kind;

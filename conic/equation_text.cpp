@@ -14,7 +14,9 @@ std::string RemoveSpaces(const std::string& text) {
 }
 
 std::string NormalizeEquation(const std::string& equation) {
-    return RemoveSpaces(Utf8ToLower(TrimBoth(equation)));
+    // Spaces go before the case: a space inside a broken UTF-8 sequence then leaves the joined
+    // character to be lowered, as the legend shows it.
+    return Utf8ToLower(RemoveSpaces(TrimBoth(equation)));
 }
 
 }  // namespace kurvano

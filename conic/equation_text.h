@@ -8,7 +8,7 @@ namespace kurvano {
 // Without any space character " "; other white space stays.
 std::string RemoveSpaces(const std::string& text);
 
-// Trimmed, lower-cased (all scripts) and without spaces: the form that is routed,
+// Trimmed, without spaces and lower-cased (all scripts): the form that is routed,
 // recognised and shown as a conic's legend.
 std::string NormalizeEquation(const std::string& equation);
 

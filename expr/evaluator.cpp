@@ -150,8 +150,15 @@ double SumToEnd(ExprParser& parser) {
 }
 
 // Only the outermost operation of an evaluation (no factor open around it) throws the stop.
-double ThrowIfStopped(const ExprParser& parser, double value) {
-    if (parser.stopped != nullptr && parser.depth == 0) throw ParseError(parser.stopped);
+// Once thrown, the stop is the caller's: the parser reads on from wherever the caller puts
+// its cursor, as a parser that throws at the error would.
+double ThrowIfStopped(ExprParser& parser, double value) {
+    if (parser.stopped != nullptr && parser.depth == 0) {
+        const char* why = parser.stopped;
+        parser.stopped = nullptr;
+        parser.atBound = false;
+        throw ParseError(why);
+    }
     return value;
 }
 

@@ -81,18 +81,13 @@ TEST_F(ClippedPolylineTest, NonFinitePointBreaksTheRun)
     EXPECT_EQ(runs, std::vector<Points>({{{10, 10}, {20, 20}}, {{30, 30}, {40, 40}}}));
 }
 
-TEST_F(ClippedPolylineTest, LongRunsComeInPiecesThatShareEndPoints)
+TEST_F(ClippedPolylineTest, LongRunsComeWhole)
 {
-    for (int i = 0; i < 100; ++i)
-        line.Add({i * 1.0, 50});
+    for (int i = 0; i < 1000; ++i)
+        line.Add({i * 0.1, 50.0 + i % 2});
     line.Finish();
-    ASSERT_GT(runs.size(), 1u);
-    std::size_t points = 0;
-    for (std::size_t i = 0; i + 1 < runs.size(); ++i)
-        EXPECT_EQ(runs[i].back(), runs[i + 1].front());
-    for (const Points& r : runs)
-        points += r.size();
-    EXPECT_EQ(points, 100 + runs.size() - 1);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].size(), 1000u);
 }
 
 }  // namespace

@@ -208,31 +208,6 @@ TEST_F(NavigationTest, CtrlZeroResetsTheViewButNotTheKeypadZero)
     }
 }
 
-TEST_F(NavigationTest, CtrlShiftZeroResetsByTheKeyOfTheNumberRow)
-{
-    // Under X11 and Wayland, Shift turns the number row's 0 (key code 19) into ")" on a US
-    // layout, while the keypad's 0 has a key code of its own (90).
-    const struct {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        quint32 keyCode;
-        bool resets;
-    } cases[] = {
-        {"ctrl shift on the number row", Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier, 19, true},
-        {"ctrl on the number row", Qt::Key_0, Qt::ControlModifier, 19, true},
-        {"ctrl on the keypad", Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 90, false},
-        {"ctrl shift on the 9 key", Qt::Key_ParenLeft, Qt::ControlModifier | Qt::ShiftModifier, 18, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        window->scale = 3;
-        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0);
-        QApplication::sendEvent(window.get(), &press);
-        EXPECT_EQ(window->scale, c.resets ? 9.0 : 3.0);
-    }
-}
-
 TEST_F(NavigationTest, CtrlZeroWorksWhileTheInputFieldHasTheFocus)
 {
     window->input.setFocus();

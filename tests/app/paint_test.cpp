@@ -1,8 +1,12 @@
 // What Paint draws, probed pixel by pixel at positions computed from the geometry.
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
+#include "app/run_stroke.h"
 #include "app/curve_painter.h"
 #include "window_fixture.h"
 
@@ -19,6 +23,15 @@ const QColor kFineGrid(180, 180, 180);
 bool Reddish(QColor c)
 {
     return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+}
+
+// Points f(t) for t from `from` up to `to` in steps of `step`.
+std::vector<QPointF> Sampled(double from, double to, double step, QPointF (*f)(double))
+{
+    std::vector<QPointF> points;
+    for (double t = from; t < to; t += step)
+        points.push_back(f(t));
+    return points;
 }
 
 class PaintTest : public WindowTest {
@@ -154,6 +167,48 @@ TEST_F(PaintTest, CurveSamplingStopsAtTheDeadline)
     };
     EXPECT_GE(curvePixels(QDeadlineTimer(QDeadlineTimer::Forever)), g.W - 2);
     EXPECT_EQ(curvePixels(QDeadlineTimer(0)), 0);
+}
+
+// Long runs reach the painter in bands; stroked, they give the pixels of the one polyline.
+TEST(StrokeRun, GivesThePixelsOfOnePolyline)
+{
+    const struct {
+        const char* name;
+        std::vector<QPointF> points;
+    } cases[] = {
+        {"gentle wave", Sampled(0, 1600, 1, [](double x) { return QPointF(x, 250 - 110 * std::cos(x / 110)); })},
+        {"steep wave", Sampled(0, 1600, 1, [](double x) { return QPointF(x, 250 - 160 * std::sin(x / 9)); })},
+        {"zigzag", Sampled(0, 1600, 2, [](double x) { return QPointF(x, 250 + (int(x) % 4 ? -200 : 200)); })},
+        {"leftwards", Sampled(0, 1600, 1, [](double x) { return QPointF(1599.5 - x, 250 + 100 * std::sin(x / 30)); })},
+        {"upwards branch", Sampled(-3, 3, 0.01, [](double t) { return QPointF(800 + 90 * std::cosh(t), 250 - 24 * std::sinh(t)); })},
+        {"circle", Sampled(0, 6.3, 0.0175, [](double t) { return QPointF(800 + 200 * std::cos(t), 250 + 200 * std::sin(t)); })},
+    };
+    QPen pen(kRed, 2.0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    auto render = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(1600, 500, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        draw(painter);
+        return image;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPointF* points = c.points.data();
+        const int count = int(c.points.size());
+        const QImage whole = render([&](QPainter& p) { p.drawPolyline(points, count); });
+        const QImage bands = render([&](QPainter& p) { StrokeRun(p, points, count); });
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QColor a = whole.pixelColor(x, y), b = bands.pixelColor(x, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green())});
+            }
+        EXPECT_LE(worst, 2);
+    }
 }
 
 TEST_F(PaintTest, ParabolaFollowsThePan)

@@ -152,6 +152,7 @@ TEST(NormalizeEquation, TrimsLowersAndRemovesSpaces) {
         {"\xC3\x89\xCE\xA9\xD0\x94\xEF\xBC\xA1 = 1", "\xC3\xA9\xCF\x89\xD0\xB4\xEF\xBD\x81=1"},  // ÉΩДＡ
         {"X\xC2\xB2 + Y\xC2\xB2 = 4", "x\xC2\xB2+y\xC2\xB2=4"},
         {"\xFF X=1", "\xFFx=1"},
+        {"X^2+Y^2=\xC3 \x80", "x^2+y^2=\xC3\xA0"},  // a space inside À: joined, then lowered
         {"", ""},
         {" \t ", ""},
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,28 @@ TEST(LongEquation, SpacesDoNotCountTowardsTheLimit) {
     EXPECT_DOUBLE_EQ(2, conics[0].ra);
 }
 
+// The form with each "#" replaced by a run of ones, the runs together making it size bytes.
+std::string WithRuns(const std::string& form, size_t size) {
+    const size_t slots = static_cast<size_t>(std::count(form.begin(), form.end(), '#'));
+    size_t left = size - (form.size() - slots);
+    std::string text;
+    size_t slot = 0;
+    for (const char c : form) {
+        if (c != '#') {
+            text += c;
+            continue;
+        }
+        const size_t run = ++slot == slots ? left : left / (slots - slot + 1);
+        text.append(run, '1');
+        left -= run;
+    }
+    return text;
+}
+
 // Inputs of exactly the given size that make the patterns backtrack over long runs of
-// digits, or recurse deeply, and in the end do not match.
+// digits, or recurse deeply, and in the end do not match. The near misses hold several long
+// numbers and fail only at their end, so a matcher that retried every way of cutting every
+// number would take hours.
 struct HardInput {
     const char* name;
     std::string (*make)(size_t size);
@@ -95,6 +116,15 @@ const HardInput kHardInputs[] = {
     {"EqualSigns", [](size_t n) { return std::string(n, '='); }},
     {"DigitsOnTheRight", [](size_t n) { return PadTo("x^2+y^2=", '1', n - 1) + "x"; }},
     {"AlmostACircle", [](size_t n) { return PadTo("(x+", '1', n - 11) + ")^2+(y+1)^3"; }},
+    {"NearMissCircle", [](size_t n) { return WithRuns("(x+#)^2+(y+#.)^2", n); }},
+    {"NearMissEllipseOfSquares", [](size_t n) { return WithRuns("(x+#)^2/#^2+(y+#)^2/#.^2", n); }},
+    {"NearMissEllipse", [](size_t n) { return WithRuns("(x+#)^2/#+(y+#)^2/#.", n); }},
+    {"NearMissHyperbolaOfSquares", [](size_t n) { return WithRuns("(x-#)^2/#^2-(y-#)^2/#^3", n); }},
+    {"NearMissHyperbola", [](size_t n) { return WithRuns("(x-#)^2/#-(y-#)^2/#.", n); }},
+    {"NearMissUpwardHyperbolaOfSquares", [](size_t n) { return WithRuns("(y+#)^2/#^2-(x+#)^2/#.^2", n); }},
+    {"NearMissUpwardHyperbola", [](size_t n) { return WithRuns("(y+#)^2/#-(x+#)^2/#.", n); }},
+    {"NearMissParabola", [](size_t n) { return WithRuns("y-#=#(x+#.)^2", n); }},
+    {"NearMissSidewaysParabola", [](size_t n) { return WithRuns("x=#(y+#)^2+#.", n); }},
 };
 
 class HardInputTest : public testing::TestWithParam<HardInput> {};

@@ -280,6 +280,17 @@ TEST(ParseOperations, EveryGrammarOperationThrowsTheError) {
     }
 }
 
+// A caller that catches the error and goes back, as the reading of a call's arguments does,
+// finds the parser reading again from the position it restores.
+TEST(ParseOperations, ParserReadsOnAfterAnError) {
+    ExprParser parser("zz + 1", 1.0, nullptr);
+    const char* start = parser.scanner.GetPos();
+    EXPECT_THROW(ParseFactor(parser), ParseError);
+    parser.scanner.SetPos(start + 5);  // "1"
+    EXPECT_DOUBLE_EQ(ParseExpr(parser), 1.0);
+    EXPECT_TRUE(parser.scanner.IsEof());
+}
+
 std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int levels) {
     std::string text;
     for (int i = 0; i < levels; ++i) text += open;
