@@ -37,12 +37,6 @@ void Vexilon::mousePressEvent(QMouseEvent* event)
 
 void Vexilon::mouseMoveEvent(QMouseEvent* event)
 {
-    // The release can be lost, to a modal box opened mid-drag or to another window: a move
-    // without the left button ends the pan instead of dragging the view with no button held.
-    if (dragging && !(event->buttons() & Qt::LeftButton)) {
-        dragging = false;
-        return;
-    }
     MouseMove(ToView(event->position()));
 }
 

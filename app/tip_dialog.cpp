@@ -1,6 +1,7 @@
 #include "app/tip_dialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -29,6 +30,9 @@ TipDialog::TipDialog(QWidget* parent)
     font.setPixelSize(16);
     text.setFont(font);
 
+    // The dialog takes no keys but the buttons' access keys: no Enter for a default button.
+    next.setAutoDefault(false);
+    close.setAutoDefault(false);
     next.setText(QStringLiteral("&Next"));
     connect(&next, &QPushButton::clicked, this, &TipDialog::NextTip);
     close.setText(QStringLiteral("&Close"));
@@ -54,6 +58,14 @@ void TipDialog::OnClose()
 void TipDialog::done(int)
 {
     QDialog::done(QDialog::Accepted);
+}
+
+// Nor Esc, which a dialog would take to close itself.
+void TipDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void TipDialog::resizeEvent(QResizeEvent* event)

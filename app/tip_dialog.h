@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+class QKeyEvent;
 class QResizeEvent;
 class QShowEvent;
 
@@ -34,6 +35,7 @@ public:
     int current = 0;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

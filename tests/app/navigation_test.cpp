@@ -120,6 +120,15 @@ TEST_F(NavigationTest, SmallDeltasAddUpToOneStep)
     EXPECT_NEAR(window->scale, 9 / 1.1, 1e-12);
 }
 
+TEST_F(NavigationTest, AltTurnedWheelStillZooms)
+{
+    // Under X11 Qt reports a vertical wheel as horizontal while Alt is held.
+    Wheel(0, Qt::AltModifier, 120);
+    EXPECT_NEAR(window->scale, 9 / 1.1, 1e-12);
+    Wheel(0, Qt::AltModifier | Qt::ControlModifier, -120);
+    EXPECT_NEAR(window->scale, 9 / 1.1 * 1.01, 1e-12);
+}
+
 TEST_F(NavigationTest, ZeroAndSidewaysDeltasChangeNothing)
 {
     Wheel(0);
@@ -159,6 +168,16 @@ TEST_F(NavigationTest, DragMovesThePictureWithTheMouse)
     EXPECT_FALSE(window->dragging);
     EXPECT_NEAR(window->offset.x(), 0, 1e-12);
     EXPECT_NEAR(window->offset.y(), 0, 1e-12);
+}
+
+TEST_F(NavigationTest, APanHoldsNoGrabThatAModalBoxCouldNotUndo)
+{
+    // Qt sends the moves and the release to the pressed window by itself; an explicit grab
+    // would outlive a quit question opened mid-drag and keep the mouse from the box.
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, PlotCentre());
+    ASSERT_TRUE(window->dragging);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, PlotCentre());
 }
 
 TEST_F(NavigationTest, PressOnTheInputFieldStartsNoPan)

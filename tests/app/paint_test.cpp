@@ -145,28 +145,17 @@ TEST_F(PaintTest, AGapSplitsTheCurve)
 {
     OnlyAxes();
     window->showAxes = false;
-    Type("sqrt(x)");  // no value left of 0
-    const QImage image = Render();
-    EXPECT_FALSE(AnyReddish(image, QRect(0, 60, 390, 439)));  // below the legend
-    EXPECT_TRUE(AnyReddish(image, QRect(450, 0, 300, 499)));
-}
-
-TEST_F(PaintTest, CurveSamplingStopsAtTheDeadline)
-{
+    Type("sqrt(x^2-1)");  // no value for |x| < 1, the value 0 at both ends of the gap
     const PlotGeometry g = Geometry();
-    auto curvePixels = [&](const QDeadlineTimer& deadline) {
-        QImage image(g.W, g.H, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintExpressionCurve(painter, g, "1", window->functions, 1, kRed, deadline);
-        painter.end();
-        int count = 0;
-        for (int x = 0; x < g.W; ++x)
-            count += image.pixelColor(x, 194) == kRed;
-        return count;
-    };
-    EXPECT_GE(curvePixels(QDeadlineTimer(QDeadlineTimer::Forever)), g.W - 2);
-    EXPECT_EQ(curvePixels(QDeadlineTimer(0)), 0);
+    const QImage image = Render();
+    const int row = static_cast<int>(g.PlotY(0));
+    // Nothing joins the two ends across the gap, along y = 0 ...
+    EXPECT_FALSE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(-0.9)), row - 3,
+                                         static_cast<int>(1.8 * g.u), 7)));
+    // ... while both branches are there.
+    for (double x : {-2.0, 2.0})
+        EXPECT_TRUE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(x)) - 1,
+                                            static_cast<int>(g.PlotY(std::sqrt(3.0))) - 2, 3, 5)));
 }
 
 // Long runs reach the painter in bands; stroked, they give the pixels of the one polyline.

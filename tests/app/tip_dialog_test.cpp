@@ -210,7 +210,6 @@ const ClosingWay closingWays[] = {
     {"CloseButton", [](TipDialog& d) { QTest::mouseClick(&d.close, Qt::LeftButton); }},
     {"CloseBox", [](TipDialog& d) { d.windowHandle()->close(); }},
     {"CloseEvent", [](TipDialog& d) { static_cast<QWidget&>(d).close(); }},
-    {"EscapeKey", [](TipDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
 };
 
 class TipDialogClosing : public TipDialogTest,
@@ -238,6 +237,22 @@ TEST_P(TipDialogClosing, StoresCheckBox)
 
 INSTANTIATE_TEST_SUITE_P(TipClosingWays, TipDialogClosing, ::testing::ValuesIn(closingWays),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Beyond the access keys of its two buttons the dialog takes no keys: Esc does not close it and
+// Enter presses no button.
+TEST_F(TipDialogTest, EscAndEnterDoNothing)
+{
+    WhenTipDialogOpens([](TipDialog& dialog) {
+        dialog.next.setFocus();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::keyClick(&dialog.next, Qt::Key_Enter);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.current, 0);
+        dialog.OnClose();
+    });
+    ShowTips(nullptr);
+}
 
 TEST_F(TipDialogTest, FirstClosingCreatesFileWithUntouchedBox)
 {
