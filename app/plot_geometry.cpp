@@ -77,16 +77,6 @@ std::vector<GridLine> HorizontalLines(const PlotGeometry& g, double s)
     return GridLines(g.ymin, g.ymax, s, g.H, [&g](double v) { return g.PlotY(v); });
 }
 
-bool XLabelShown(double v, double step)
-{
-    return step > 0.1 || std::fmod(std::fabs(v), 5 * step) <= 1e-9;
-}
-
-bool YLabelShown(double v, double step)
-{
-    return std::fabs(v) > 1e-10 && (step > 0.5 || std::fmod(std::fabs(v), 5 * step) <= 1e-6);
-}
-
 int LabelDecimals(double step)
 {
     if (step < 0.1)
@@ -117,7 +107,26 @@ std::string LabelText(double v, int decimals)
     return text;
 }
 
-std::string XLabelText(double v, int decimals)
+std::vector<GridMark> VerticalMarks(const PlotGeometry& g, double step)
 {
-    return std::fabs(v) < 1e-10 ? "0" : LabelText(v, decimals);
+    const int decimals = LabelDecimals(step);
+    std::vector<GridMark> marks;
+    for (const GridLine& line : VerticalLines(g, step)) {
+        const bool labelled = step > 0.1 || std::fmod(std::fabs(line.v), 5 * step) <= 1e-9;
+        marks.push_back({line.v, line.position,
+                         !labelled ? "" : std::fabs(line.v) < 1e-10 ? "0" : LabelText(line.v, decimals)});
+    }
+    return marks;
+}
+
+std::vector<GridMark> HorizontalMarks(const PlotGeometry& g, double step)
+{
+    const int decimals = LabelDecimals(step);
+    std::vector<GridMark> marks;
+    for (const GridLine& line : HorizontalLines(g, step)) {
+        const bool labelled =
+            std::fabs(line.v) > 1e-10 && (step > 0.5 || std::fmod(std::fabs(line.v), 5 * step) <= 1e-6);
+        marks.push_back({line.v, line.position, labelled ? LabelText(line.v, decimals) : ""});
+    }
+    return marks;
 }

@@ -44,15 +44,18 @@ struct GridLine {
 std::vector<GridLine> VerticalLines(const PlotGeometry& g, double s);
 std::vector<GridLine> HorizontalLines(const PlotGeometry& g, double s);
 
-// Whether the main line at v carries a label: the x axis labels every line when the step
-// is above 0.1, the y axis when it is above 0.5; otherwise only multiples of 5 steps. The y
-// axis never labels 0.
-bool XLabelShown(double v, double step);
-bool YLabelShown(double v, double step);
+// A main grid line and its tick label, empty when it has none. The x axis labels every line
+// when the step is above 0.1, the y axis when it is above 0.5; otherwise only the multiples of
+// five steps. The x axis shows "0" at the origin; the y axis never labels 0.
+struct GridMark {
+    double v;
+    double position;
+    std::string label;
+};
+std::vector<GridMark> VerticalMarks(const PlotGeometry& g, double step);
+std::vector<GridMark> HorizontalMarks(const PlotGeometry& g, double step);
 
 // Decimals of a tick label for a step: 3, 2, 1, or 0 for the integer form.
 int LabelDecimals(double step);
 // The tick label of a world value with the decimals of LabelDecimals.
 std::string LabelText(double v, int decimals);
-// The same, with "0" at the origin of the x axis.
-std::string XLabelText(double v, int decimals);

@@ -71,30 +71,29 @@ void PaintFineGrid(QPainter& painter, const PlotGeometry& g, double step)
 
 void PaintMainGrid(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double step)
 {
-    const int decimals = LabelDecimals(step);
     const QFont font = SerifFont(15);
     const QFontMetricsF metrics(font);
     const double th = metrics.height();
 
-    for (const GridLine& line : VerticalLines(g, step)) {
-        const double sx = line.position;
+    for (const GridMark& mark : VerticalMarks(g, step)) {
+        const double sx = mark.position;
         VerticalStroke(painter, sx, 0, g.H, 0.8, kMainGridColor);
         VerticalStroke(painter, sx, g.y0 - 5, g.y0 + 5, 1.0, kAxisColor);
-        if (!XLabelShown(line.v, step))
+        if (mark.label.empty())
             continue;
-        const QString text = QString::fromStdString(XLabelText(line.v, decimals));
+        const QString text = QString::fromStdString(mark.label);
         const double tw = metrics.horizontalAdvance(text);
         // Above the axis when below it would come within 20 pixels of the bottom edge.
         const double y = g.y0 + 10 + th > g.H - 20 ? g.y0 - th - 5 : g.y0 + 10;
         FillText(painter, texts, std::trunc(sx - tw / 2), std::trunc(y), text, font, kAxisColor);
     }
-    for (const GridLine& line : HorizontalLines(g, step)) {
-        const double sy = line.position;
+    for (const GridMark& mark : HorizontalMarks(g, step)) {
+        const double sy = mark.position;
         RowLine(painter, g.W, sy, kMainGridColor);
         HorizontalStroke(painter, g.x0 - 5, g.x0 + 5, sy, 1.0, kAxisColor);
-        if (!YLabelShown(line.v, step))
+        if (mark.label.empty())
             continue;
-        const QString text = QString::fromStdString(LabelText(line.v, decimals));
+        const QString text = QString::fromStdString(mark.label);
         const double tw = metrics.horizontalAdvance(text);
         // Left of the axis when right of it would come within 20 pixels of the right edge.
         const double x = g.x0 + 10 + tw > g.W - 20 ? g.x0 - tw - 5 : g.x0 + 10;

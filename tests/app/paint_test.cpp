@@ -104,6 +104,67 @@ TEST_F(PaintTest, GridRowsLieAtTheirWorldValues)
     EXPECT_EQ(PlotPixel(fine, fineColumn, g.H + 5), QColor(240, 240, 240));  // the strip
 }
 
+TEST_F(PaintTest, TicksAreDarkerThanTheirGridLines)
+{
+    window->showAxes = false;
+    window->showFineGrid = false;
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+    const int column = static_cast<int>(std::floor(g.PlotX(1) + 0.5));
+    const int row = static_cast<int>(g.PlotY(1));
+    // The tick of x = 1 crosses the x axis's row; away from it only the grid line is there.
+    EXPECT_LT(PlotPixel(image, column, 247).red(), PlotPixel(image, column, 120).red() - 20);
+    EXPECT_LT(PlotPixel(image, static_cast<int>(g.x0) + 3, row).red(), 100);
+    EXPECT_EQ(PlotPixel(image, static_cast<int>(g.x0) + 9, row), kMainGrid);
+}
+
+TEST_F(PaintTest, LabelsMoveAwayFromTheEdges)
+{
+    window->showAxes = false;
+    window->showFineGrid = false;
+    auto darkText = [&](const QImage& image, QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (PlotPixel(image, x, y).red() < 110)
+                    return true;
+        return false;
+    };
+    const int labelColumn = static_cast<int>(Geometry().PlotX(-3));  // a label with no axis near it
+
+    QImage image = Render();  // the x axis in the middle: labels below it
+    double y0 = Geometry().y0;
+    EXPECT_TRUE(darkText(image, QRect(labelColumn - 12, int(y0) + 10, 24, 16)));
+    EXPECT_FALSE(darkText(image, QRect(labelColumn - 12, int(y0) - 25, 24, 16)));
+
+    window->offset = QPointF(0, -4.2);  // the x axis near the bottom: labels above it
+    image = Render();
+    y0 = Geometry().y0;
+    ASSERT_GT(y0, Geometry().H - 30);
+    EXPECT_TRUE(darkText(image, QRect(labelColumn - 12, int(y0) - 25, 24, 16)));
+    EXPECT_FALSE(darkText(image, QRect(labelColumn - 12, int(y0) + 8, 24, 8)));
+
+    window->offset = QPointF(7, 0);  // the y axis near the right edge: labels left of it
+    image = Render();
+    const PlotGeometry g = Geometry();
+    const int row = static_cast<int>(g.PlotY(2));
+    ASSERT_GT(g.x0, g.W - 20);
+    EXPECT_TRUE(darkText(image, QRect(int(g.x0) - 35, row - 6, 28, 12)));
+}
+
+TEST_F(PaintTest, AxisNamesStandBesideTheirAxes)
+{
+    window->showGrid = false;
+    window->showFineGrid = false;
+    const PlotGeometry g = Geometry();
+    // Both in (128, 0, 0): reddish among the grey axes.
+    const QImage image = Render();
+    EXPECT_TRUE(AnyReddish(image, QRect(g.W - 15, int(g.y0) + 15, 12, 18)));  // "x"
+    EXPECT_TRUE(AnyReddish(image, QRect(int(g.x0) - 25, 15, 15, 18)));      // "y"
+    window->showAxes = false;
+    const QImage bare = Render();
+    EXPECT_FALSE(AnyReddish(bare, QRect(g.W - 15, int(g.y0) + 15, 12, 18)));
+}
+
 TEST_F(PaintTest, ACurvePassesWhereItsValueLies)
 {
     OnlyAxes();
@@ -239,6 +300,34 @@ TEST_F(PaintTest, CircleIsTracedAroundItsCentre)
     EXPECT_FALSE(AnyReddish(image, QRect(static_cast<int>(g.PlotX(1)) - 5, static_cast<int>(g.PlotY(2)) - 5, 10, 10)));
 }
 
+TEST_F(PaintTest, ConicsOfEveryKindAreTracedThroughTheirPoints)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    const struct {
+        const char* equation;
+        std::vector<QPointF> on;
+        std::vector<QPointF> off;
+    } cases[] = {
+        {"x^2/4+y^2/9=1", {{2, 0}, {-2, 0}, {0, 3}, {0, -3}}, {{0, 0}, {1, 1}}},
+        {"y^2-x^2=1", {{0, 1}, {0, -1}, {2, std::sqrt(5.0)}, {-2, -std::sqrt(5.0)}}, {{0, 0}, {1, 0}}},
+        {"x^2/4-y^2/9=1", {{2, 0}, {-2, 0}, {3, std::sqrt(11.25)}}, {{0, 0}, {0, 2}}},
+        {"x=y^2-1", {{-1, 0}, {0, 1}, {0, -1}, {3, 2}}, {{1, 0}, {-2, 0}}},
+        {"y-2=2(x-1)^2", {{1, 2}, {2, 4}, {0, 4}}, {{1, 0}, {3, 2}}},
+    };
+    const PlotGeometry g = Geometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation);
+        Type(c.equation);
+        ASSERT_EQ(window->conics.size(), 1u);
+        const QImage image = Render();
+        for (QPointF p : c.on)
+            EXPECT_TRUE(AnyReddish(image, QRect(int(g.PlotX(p.x())) - 2, int(g.PlotY(p.y())) - 2, 5, 5))) << p.x() << ", " << p.y();
+        for (QPointF p : c.off)
+            EXPECT_FALSE(AnyReddish(image, QRect(int(g.PlotX(p.x())) - 2, int(g.PlotY(p.y())) - 2, 5, 5))) << p.x() << ", " << p.y();
+    }
+}
+
 TEST_F(PaintTest, LegendsTakeTheColoursOfTheirIndex)
 {
     Type("x;2*x;x^2+y^2=1;x^2+y^2=4;x^2+y^2=9");
@@ -289,6 +378,23 @@ TEST_F(PaintTest, StatusStripLiesBelowThePlot)
     EXPECT_EQ(PlotPixel(image, 5, g.H + 15), QColor(240, 240, 240));
     EXPECT_EQ(PlotPixel(image, window->ClientSize().width() - 3, g.H + 29), QColor(240, 240, 240));
     EXPECT_EQ(PlotPixel(image, 5, g.H + 30), kWhite);  // the spare row below the strip
+}
+
+TEST_F(PaintTest, StatusTextsInTheirColoursAndPlaces)
+{
+    const PlotGeometry g = Geometry();
+    const int wc = window->ClientSize().width();
+    const QRect strip(0, g.H + 1, wc, 28);
+    auto inColumns = [&](int left, int right) { return QRect(left, strip.top(), right - left, strip.height()); };
+    QImage image = Render();
+    EXPECT_TRUE(AnyPixel(image, inColumns(10, 60), Qt::black));                               // the hint
+    EXPECT_TRUE(AnyPixel(image, inColumns(wc / 2 - 90, wc / 2 + 90), QColor(0, 100, 200)));  // the offset
+    EXPECT_TRUE(AnyPixel(image, inColumns(wc - 120, wc - 10), QColor(100, 100, 100)));       // the view
+    EXPECT_TRUE(AnyPixel(image, strip, QColor(0, 150, 0)));                                  // the scale
+    EXPECT_FALSE(AnyPixel(image, strip, QColor(150, 0, 150)));  // no count without expressions
+    Type("x;x^2+y^2=4;f(t):=t");
+    image = Render();
+    EXPECT_TRUE(AnyPixel(image, strip, QColor(150, 0, 150)));
 }
 
 TEST_F(PaintTest, ShortViewsDrawOnlyTheStripOrNothing)

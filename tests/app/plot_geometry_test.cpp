@@ -68,45 +68,41 @@ TEST(PlotGeometry, LabelTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LabelText(c.v, c.decimals), c.text) << c.v;
-    EXPECT_EQ(XLabelText(1e-12, 1), "0");
-    EXPECT_EQ(XLabelText(0.5, 2), "0.50");
 }
 
-// The labels each axis shows over a whole view.
+// The labels of the marks that have one, in order.
+std::vector<std::string> Labels(const std::vector<GridMark>& marks)
+{
+    std::vector<std::string> labels;
+    for (const GridMark& mark : marks)
+        if (!mark.label.empty())
+            labels.push_back(mark.label);
+    return labels;
+}
+
 std::vector<std::string> XLabels(const PlotGeometry& g)
 {
-    const double step = TickStep(g.u);
-    std::vector<std::string> labels;
-    for (const GridLine& line : VerticalLines(g, step))
-        if (XLabelShown(line.v, step))
-            labels.push_back(XLabelText(line.v, LabelDecimals(step)));
-    return labels;
+    return Labels(VerticalMarks(g, TickStep(g.u)));
 }
 
 std::vector<std::string> YLabels(const PlotGeometry& g)
 {
-    const double step = TickStep(g.u);
-    std::vector<std::string> labels;
-    for (const GridLine& line : HorizontalLines(g, step))
-        if (YLabelShown(line.v, step))
-            labels.push_back(LabelText(line.v, LabelDecimals(step)));
-    return labels;
+    return Labels(HorizontalMarks(g, TickStep(g.u)));
 }
 
-using Labels = std::vector<std::string>;
 
 TEST(PlotGeometry, DefaultViewLabels)
 {
     const PlotGeometry g = MakeGeometry(799, 499, 9.0, {0, 0});
-    EXPECT_EQ(XLabels(g), Labels({"-7.0", "-6.0", "-5.0", "-4.0", "-3.0", "-2.0", "-1.0", "0", "1.0", "2.0",
+    EXPECT_EQ(XLabels(g), std::vector<std::string>({"-7.0", "-6.0", "-5.0", "-4.0", "-3.0", "-2.0", "-1.0", "0", "1.0", "2.0",
                                   "3.0", "4.0", "5.0", "6.0", "7.0"}));
-    EXPECT_EQ(YLabels(g), Labels({"-4.0", "-3.0", "-2.0", "-1.0", "1.0", "2.0", "3.0", "4.0"}));
+    EXPECT_EQ(YLabels(g), std::vector<std::string>({"-4.0", "-3.0", "-2.0", "-1.0", "1.0", "2.0", "3.0", "4.0"}));
 }
 
 TEST(PlotGeometry, HalfStepLabelsEveryXLineButNoYLine)
 {
     const PlotGeometry g = MakeGeometry(799, 499, 2.0, {0, 0});
-    const Labels x = XLabels(g);
+    const std::vector<std::string> x = XLabels(g);
     ASSERT_FALSE(x.empty());
     EXPECT_EQ(x.front(), "-1.50");
     EXPECT_NE(std::find(x.begin(), x.end(), "0.50"), x.end());
@@ -116,8 +112,19 @@ TEST(PlotGeometry, HalfStepLabelsEveryXLineButNoYLine)
 TEST(PlotGeometry, TenthStepLabelsOnlyMultiplesOfHalf)
 {
     const PlotGeometry g = MakeGeometry(1599, 999, 1.0, {0, 0});
-    EXPECT_EQ(XLabels(g), Labels({"-0.50", "0", "0.50"}));
-    EXPECT_EQ(YLabels(g), Labels({"-0.50", "0.50"}));
+    EXPECT_EQ(XLabels(g), std::vector<std::string>({"-0.50", "0", "0.50"}));
+    EXPECT_EQ(YLabels(g), std::vector<std::string>({"-0.50", "0.50"}));
+}
+
+TEST(PlotGeometry, IntegerAndThreeDecimalLabels)
+{
+    const PlotGeometry far = MakeGeometry(799, 499, 100, {0, 0});
+    EXPECT_EQ(XLabels(far), std::vector<std::string>({"-80", "-60", "-40", "-20", "0", "20", "40", "60", "80"}));
+    EXPECT_EQ(YLabels(far), std::vector<std::string>({"-40", "-20", "20", "40"}));
+    // Steps of 0.002: only multiples of 0.01 carry labels.
+    const PlotGeometry near = MakeGeometry(799, 499, 0.01, {-0.01, 0});
+    EXPECT_EQ(XLabels(near), std::vector<std::string>({"0.010"}));
+    EXPECT_EQ(VerticalMarks(near, TickStep(near.u)).size(), 9u);
 }
 
 TEST(PlotGeometry, GridLinesStayWithinThePlot)
