@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QRect>
 #include <cmath>
-#include <limits>
 
 namespace {
 
