@@ -32,7 +32,7 @@ void Vexilon::Paint(QPainter& painter) const
     // input line can stall the window.
     const QDeadlineTimer curveDeadline(kCurvePaintMilliseconds);
     auto colorOf = [this](std::size_t i) { return colors[i % colors.size()]; };
-    const int columnStep = scale > 2 ? 1 : 2;
+    const int columnStep = ColumnStep(scale);
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         PaintLegend(painter, textOutlines, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
         PaintExpressionCurve(painter, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);

@@ -34,6 +34,11 @@ PlotGeometry MakeViewGeometry(QSize client, int inputHeight, double scale, QPoin
                         OddPlotExtent(UnroundedPlotHeight(client, inputHeight)), scale, offset);
 }
 
+int ColumnStep(double scale)
+{
+    return scale > 2 ? 1 : 2;
+}
+
 double TickStep(double u)
 {
     const double raw = 80 / u;

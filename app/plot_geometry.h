@@ -31,6 +31,10 @@ PlotGeometry MakeGeometry(int width, int height, double scale, QPointF offset);
 // The geometry of the plot in a view area of the given size.
 PlotGeometry MakeViewGeometry(QSize client, int inputHeight, double scale, QPointF offset);
 
+// Columns between the samples of a curve: every column, or every second one when the plot
+// spans 2 world units or less in height.
+int ColumnStep(double scale);
+
 // World distance of neighbouring main grid lines: 1, 2 or 5 times a power of ten,
 // about 80 pixels apart.
 double TickStep(double u);

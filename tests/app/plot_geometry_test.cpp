@@ -15,6 +15,14 @@ TEST(PlotGeometry, PlotExtentsAreOdd)
     EXPECT_EQ(OddPlotExtent(21), 19);
 }
 
+TEST(PlotGeometry, CurvesSampleEverySecondColumnUpToScaleTwo)
+{
+    EXPECT_EQ(ColumnStep(0.01), 2);
+    EXPECT_EQ(ColumnStep(2.0), 2);
+    EXPECT_EQ(ColumnStep(2.01), 1);
+    EXPECT_EQ(ColumnStep(9.0), 1);
+}
+
 TEST(PlotGeometry, DefaultViewMapsTheOriginToTheCentre)
 {
     const PlotGeometry g = MakeGeometry(799, 499, 9.0, {0, 0});
