@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRect>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -64,10 +65,50 @@ void StrokeInBands(QPainter& painter, const QPointF* points, int count, bool alo
     painter.setClipping(false);
 }
 
+// Distance of p from the line through a and b.
+double DistanceFromLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::fabs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / length;
+}
+
+// The points without those that lie within a hundredth of a pixel of the line through their
+// kept neighbours, looking at most kSpan points ahead. Samples a pixel apart along a gentle
+// curve or a straight stretch are mostly such points.
+std::vector<QPointF> WithoutStraightPoints(const QPointF* points, int count)
+{
+    constexpr double kTolerance = 0.01;
+    constexpr int kSpan = 16;
+    std::vector<QPointF> kept;
+    kept.reserve(static_cast<std::size_t>(count));
+    int anchor = 0;
+    kept.push_back(points[0]);
+    while (anchor < count - 1) {
+        int reach = anchor + 1;
+        for (int j = anchor + 2; j < count && j - anchor <= kSpan; ++j) {
+            bool straight = true;
+            for (int k = anchor + 1; k < j && straight; ++k)
+                straight = DistanceFromLine(points[k], points[anchor], points[j]) <= kTolerance;
+            if (!straight)
+                break;
+            reach = j;
+        }
+        kept.push_back(points[reach]);
+        anchor = reach;
+    }
+    return kept;
+}
+
 }  // namespace
 
-void StrokeRun(QPainter& painter, const QPointF* points, int count)
+void StrokeRun(QPainter& painter, const QPointF* rawPoints, int rawCount)
 {
+    const std::vector<QPointF> kept = WithoutStraightPoints(rawPoints, rawCount);
+    const QPointF* points = kept.data();
+    const int count = static_cast<int>(kept.size());
     if (count >= 3 * kBandPoints) {
         for (bool alongX : {true, false}) {
             if (IsMonotonic(points, count, alongX)) {

@@ -219,7 +219,9 @@ TEST_F(PaintTest, AGapSplitsTheCurve)
                                             static_cast<int>(g.PlotY(std::sqrt(3.0))) - 2, 3, 5)));
 }
 
-// Long runs reach the painter in bands; stroked, they give the pixels of the one polyline.
+// Long runs reach the painter in bands and without the points that lie on a straight line
+// to within a hundredth of a pixel; stroked, they give the picture of the one polyline, its
+// antialiased edges to within 3 % of the colour.
 TEST(StrokeRun, GivesThePixelsOfOnePolyline)
 {
     const struct {
@@ -257,7 +259,7 @@ TEST(StrokeRun, GivesThePixelsOfOnePolyline)
                 const QColor a = whole.pixelColor(x, y), b = bands.pixelColor(x, y);
                 worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green())});
             }
-        EXPECT_LE(worst, 2);
+        EXPECT_LE(worst, 8);
     }
 }
 
