@@ -1,19 +1,14 @@
 #include "app/input_items.h"
 
-#include "expr/text_trim.h"
+#include "expr/text_pieces.h"
 
 namespace kurvano {
 
 void SortInputItems(const std::string& line, FunctionMap& functions, std::vector<std::string>& expressions,
                     const std::function<void(const std::string&)>& addEquation)
 {
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t end = line.find(';', start);
-        if (end == std::string::npos)
-            end = line.size();
-        const std::string item = TrimBoth(line.substr(start, end - start));
-        start = end + 1;
+    for (const std::string& part : SplitDroppingEmpty(line, ';')) {
+        const std::string item = TrimBoth(part);
         if (item.empty())
             continue;
         if (item.find(":=") != std::string::npos) {

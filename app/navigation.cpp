@@ -14,7 +14,6 @@
 namespace {
 // Qt's angle delta of one notch of a plain mouse wheel.
 constexpr int kWheelNotch = 120;
-
 }  // namespace
 
 void Vexilon::wheelEvent(QWheelEvent* event)

@@ -7,26 +7,15 @@
 
 #include "conic/conic_patterns.h"
 #include "conic/equation_text.h"
+#include "expr/text_pieces.h"
 
 namespace kurvano {
 namespace {
 
 // std::regex (libstdc++) matches by recursion, a few stack frames per character of the
-// subject, and backtracks over runs of digits; capping the length keeps both the stack
-// depth and the time of one recognition small, whatever is typed.
+// subject; capping the length keeps the stack depth and the time of one recognition small,
+// whatever is typed.
 constexpr size_t kMaxEquationBytes = 1000;
-
-std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
 
 // The right side scales a circle, ellipse or hyperbola only when it is one plain decimal
 // number: reading just its leading number would turn 2^2 into 2, 4x into 4 and r into 0.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "conic/equation_text.h"
-#include "expr/text_trim.h"
+#include "expr/text_pieces.h"
 
 namespace kurvano {
 namespace {

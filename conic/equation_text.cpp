@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "conic/utf8_lower.h"
-#include "expr/text_trim.h"
+#include "expr/text_pieces.h"
 
 namespace kurvano {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "expr/text_trim.h"
+#include "expr/text_pieces.h"
 
 namespace kurvano {
 namespace {
@@ -10,15 +10,11 @@ namespace {
 // The pieces of text between commas, trimmed, empty ones dropped.
 std::vector<std::string> SplitParams(const std::string& text) {
     std::vector<std::string> params;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', begin);
-        const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string piece = TrimBoth(text.substr(begin, end - begin));
+    for (const std::string& part : SplitDroppingEmpty(text, ',')) {
+        std::string piece = TrimBoth(part);
         if (!piece.empty()) params.push_back(std::move(piece));
-        if (comma == std::string::npos) return params;
-        begin = comma + 1;
     }
+    return params;
 }
 
 }  // namespace
