@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/clipped_polyline.h"
-#include "app/run_stroke.h"
+#include "app/paint/curve_mask.h"
 #include "app/text_paint.h"
 #include "expr/evaluator.h"
 
@@ -20,30 +20,27 @@ QRectF ClipBounds(const PlotGeometry& g)
     return QRectF(-kClipMargin, -kClipMargin, g.W + 2 * kClipMargin, g.H + 2 * kClipMargin);
 }
 
-QPen CurvePen(QColor color)
+// The clip bounds grown by the farthest a stroke reaches from its line: half its width, or a
+// mitre cut at twice its width beyond a segment's end.
+QRectF MaskArea(const PlotGeometry& g)
 {
-    QPen pen(color, 2.0);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
+    constexpr double kReach = 5;
+    return ClipBounds(g).adjusted(-kReach, -kReach, kReach, kReach);
 }
 
-// A polyline stroked in the curve pen, clipped near the plot.
+// Every curve and conic is stroked 2 pixels wide.
+constexpr double kCurveWidth = 2.0;
+
+// A polyline clipped near the plot and stroked into the curve mask.
 class CurveStroke {
 public:
-    CurveStroke(QPainter& painter, const PlotGeometry& g, QColor color)
-        : painter_(painter),
-          line_(ClipBounds(g), [this](const QPointF* points, int count) {
-              StrokeRun(painter_, points, count);
-          })
+    CurveStroke(CurveMask& mask, const PlotGeometry& g)
+        : line_(ClipBounds(g), [&mask](const QPointF* points, int count) { mask.AddPolyline(points, count, kCurveWidth); })
     {
-        painter_.setPen(CurvePen(color));
-        painter_.setBrush(Qt::NoBrush);
     }
     ClippedPolyline& line() { return line_; }
 
 private:
-    QPainter& painter_;
     ClippedPolyline line_;
 };
 
@@ -108,52 +105,67 @@ void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, 
     FillText(painter, texts, left, 30 + 20 * index, VisiblePart(legend, g.W), SerifFont(20), color);
 }
 
-void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
+void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const std::string& text,
                           const kurvano::FunctionMap& functions, int columnStep, QColor color,
                           const QDeadlineTimer& deadline)
 {
     // Reading the clock costs as much as a short evaluation: look every few columns.
     constexpr int kColumnsBetweenClockReads = 16;
-    CurveStroke stroke(painter, g, color);
-    ClippedPolyline& line = stroke.line();
-    double previousY = 0;
-    for (int px = 0; px < g.W; px += columnStep) {
-        if (px % (kColumnsBetweenClockReads * columnStep) == 0 && deadline.hasExpired())
-            break;
-        const double x = (px - g.x0) / g.u;
-        const double v = kurvano::Evaluate(text.c_str(), x, &functions);
-        if (!std::isfinite(v)) {
-            line.Break();
-            continue;
+    mask.Begin(painter, MaskArea(g));
+    bool late = false;
+    {
+        CurveStroke stroke(mask, g);
+        ClippedPolyline& line = stroke.line();
+        double previousY = 0;
+        for (int px = 0; px < g.W && !late; px += columnStep) {
+            if (px % (kColumnsBetweenClockReads * columnStep) == 0 && deadline.hasExpired()) {
+                late = true;
+                break;
+            }
+            const double x = (px - g.x0) / g.u;
+            const double v = kurvano::Evaluate(text.c_str(), x, &functions);
+            if (!std::isfinite(v)) {
+                line.Break();
+                continue;
+            }
+            const double y = g.PlotY(v);
+            // A pole: one sample beyond the top edge and the next beyond the bottom, or the reverse.
+            if ((previousY < 0 && y > g.H) || (previousY > g.H && y < 0))
+                line.Break();
+            line.Add({static_cast<double>(px), y});
+            previousY = y;
         }
-        const double y = g.PlotY(v);
-        // A pole: one sample beyond the top edge and the next beyond the bottom, or the reverse.
-        if ((previousY < 0 && y > g.H) || (previousY > g.H && y < 0))
-            line.Break();
-        line.Add({static_cast<double>(px), y});
-        previousY = y;
     }
+    // A curve that did not finish in time is left out whole rather than drawn in part.
+    if (late || deadline.hasExpired())
+        mask.Discard();
+    else
+        mask.Composite(painter, color);
 }
 
-void PaintConic(QPainter& painter, const PlotGeometry& g, const kurvano::Conic& conic, QColor color)
+void PaintConic(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const kurvano::Conic& conic, QColor color)
 {
-    CurveStroke stroke(painter, g, color);
-    switch (conic.kind) {
-    case kurvano::CONIC_CIRCLE:
-        TraceEllipse(stroke.line(), g, conic, conic.ra);
-        break;
-    case kurvano::CONIC_ELLIPSE:
-        TraceEllipse(stroke.line(), g, conic, conic.rb);
-        break;
-    case kurvano::CONIC_HYPERBOLA:
-        TraceHyperbola(stroke.line(), g, conic);
-        break;
-    case kurvano::CONIC_PARABOLA:
-        TraceParabola(stroke.line(), g, conic);
-        break;
-    case kurvano::CONIC_NONE:
-        break;
+    mask.Begin(painter, MaskArea(g));
+    {
+        CurveStroke stroke(mask, g);
+        switch (conic.kind) {
+        case kurvano::CONIC_CIRCLE:
+            TraceEllipse(stroke.line(), g, conic, conic.ra);
+            break;
+        case kurvano::CONIC_ELLIPSE:
+            TraceEllipse(stroke.line(), g, conic, conic.rb);
+            break;
+        case kurvano::CONIC_HYPERBOLA:
+            TraceHyperbola(stroke.line(), g, conic);
+            break;
+        case kurvano::CONIC_PARABOLA:
+            TraceParabola(stroke.line(), g, conic);
+            break;
+        case kurvano::CONIC_NONE:
+            break;
+        }
     }
+    mask.Composite(painter, color);
 }
 
 void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g)

@@ -9,6 +9,7 @@
 #include "conic/conic.h"
 #include "expr/user_function.h"
 
+class CurveMask;
 class QPainter;
 class TextOutlines;
 
@@ -17,9 +18,9 @@ void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeome
 void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index,
                  const std::string& text, QColor color);
 // Samples every `columnStep`-th column of the plot through the evaluator, left to right, and
-// stops sampling once the deadline has passed.
-void PaintExpressionCurve(QPainter& painter, const PlotGeometry& g, const std::string& text,
+// draws the curve through `mask`; a curve not done by the deadline is left undrawn.
+void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const std::string& text,
                           const kurvano::FunctionMap& functions, int columnStep, QColor color,
                           const QDeadlineTimer& deadline);
-void PaintConic(QPainter& painter, const PlotGeometry& g, const kurvano::Conic& conic, QColor color);
+void PaintConic(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const kurvano::Conic& conic, QColor color);
 void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g);

@@ -35,12 +35,12 @@ void Vexilon::Paint(QPainter& painter) const
     const int columnStep = ColumnStep(scale);
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         PaintLegend(painter, textOutlines, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
-        PaintExpressionCurve(painter, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);
+        PaintExpressionCurve(painter, curveMask, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);
     }
     for (std::size_t i = 0; i < conics.size(); ++i) {
         PaintLegend(painter, textOutlines, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
         if (!curveDeadline.hasExpired())
-            PaintConic(painter, g, conics[i], colorOf(i));
+            PaintConic(painter, curveMask, g, conics[i], colorOf(i));
     }
     PaintStatusBar(painter, QSize(g.W, g.H), kStatusStripHeight);
     if (!expressions.empty() || !conics.empty())

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paint/curve_mask.h"
 #include "app/text_paint.h"
 #include "conic/conic.h"
 #include "expr/user_function.h"
@@ -90,6 +91,7 @@ private:
 
     int wheelRemainder = 0;  // vertical wheel angle not yet turned into a zoom step
     mutable TextOutlines textOutlines;
+    mutable CurveMask curveMask;  // the buffers of the last repaint, kept for the next
 };
 
 // Builds the main window, runs the event loop until the window closes or the program is

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/run_stroke.h"
+#include "app/paint/curve_mask.h"
 #include "app/curve_painter.h"
 #include "window_fixture.h"
 
@@ -219,10 +219,9 @@ TEST_F(PaintTest, AGapSplitsTheCurve)
                                             static_cast<int>(g.PlotY(std::sqrt(3.0))) - 2, 3, 5)));
 }
 
-// Long runs reach the painter in bands and without the points that lie on a straight line
-// to within a hundredth of a pixel; stroked, they give the picture of the one polyline, its
-// antialiased edges to within 3 % of the colour.
-TEST(StrokeRun, GivesThePixelsOfOnePolyline)
+// Curves go through a coverage surface of our own; the picture is the one the painter's own
+// stroker gives for one polyline of the same points, to within 8 of 255 in every pixel.
+TEST(CurveMask, GivesThePixelsOfOnePolyline)
 {
     const struct {
         const char* name;
@@ -234,6 +233,11 @@ TEST(StrokeRun, GivesThePixelsOfOnePolyline)
         {"leftwards", Sampled(0, 1600, 1, [](double x) { return QPointF(1599.5 - x, 250 + 100 * std::sin(x / 30)); })},
         {"upwards branch", Sampled(-3, 3, 0.01, [](double t) { return QPointF(800 + 90 * std::cosh(t), 250 - 24 * std::sinh(t)); })},
         {"circle", Sampled(0, 6.3, 0.0175, [](double t) { return QPointF(800 + 200 * std::cos(t), 250 + 200 * std::sin(t)); })},
+        {"dense oscillation", Sampled(0, 400, 1, [](double x) { return QPointF(x + 0.3, 250 - 200 * std::sin(1.7 * x)); })},
+        {"dense zigzag off the grid", Sampled(0, 400, 1.3, [](double x) { return QPointF(x + 0.45, 250.2 + (int(x / 1.3) % 2 ? -150 : 170) + x / 7); })},
+        {"chirp", Sampled(0, 700, 1, [](double x) { return QPointF(x, 250 - 180 * std::sin(x * x / 2000)); })},
+        {"poles", Sampled(0.5, 600, 1, [](double x) { return QPointF(x, std::clamp(250 - 30 / std::tan(x / 13), -4.0, 504.0)); })},
+        {"sharp turns both ways", {{100, 100}, {300, 120}, {120, 140}, {320, 300}, {310, 100}, {330, 480}, {500, 470}, {490, 20}}},
     };
     QPen pen(kRed, 2.0);
     pen.setCapStyle(Qt::FlatCap);
@@ -247,19 +251,29 @@ TEST(StrokeRun, GivesThePixelsOfOnePolyline)
         draw(painter);
         return image;
     };
+    CurveMask mask;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QPointF* points = c.points.data();
         const int count = int(c.points.size());
         const QImage whole = render([&](QPainter& p) { p.drawPolyline(points, count); });
-        const QImage bands = render([&](QPainter& p) { StrokeRun(p, points, count); });
+        const QImage ours = render([&](QPainter& p) {
+            mask.Begin(p, QRectF(0, 0, 1600, 500));
+            mask.AddPolyline(points, count, 2.0);
+            mask.Composite(p, kRed);
+        });
         int worst = 0;
+        QPoint where;
         for (int y = 0; y < whole.height(); ++y)
             for (int x = 0; x < whole.width(); ++x) {
-                const QColor a = whole.pixelColor(x, y), b = bands.pixelColor(x, y);
-                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green())});
+                const QColor a = whole.pixelColor(x, y), b = ours.pixelColor(x, y);
+                const int d = std::max(std::abs(a.red() - b.red()), std::abs(a.green() - b.green()));
+                if (d > worst) {
+                    worst = d;
+                    where = QPoint(x, y);
+                }
             }
-        EXPECT_LE(worst, 8);
+        EXPECT_LE(worst, 8) << "at " << where.x() << "," << where.y();
     }
 }
 

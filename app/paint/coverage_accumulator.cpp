@@ -1,0 +1,141 @@
+#include "app/paint/coverage_accumulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CoverageAccumulator::Reset(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    stride_ = width_ + 2;
+    chunkStride_ = (stride_ >> kChunkShift) + 1;
+    bands_.assign(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows), {});
+    cells_.assign(static_cast<std::size_t>(stride_) * kBandRows, 0.0f);
+    touchedChunks_.assign(static_cast<std::size_t>(chunkStride_), 0);
+    run_.assign(static_cast<std::size_t>(stride_), 0);
+}
+
+void CoverageAccumulator::AddPolygon(const QPointF* points, int count)
+{
+    if (count < 3)
+        return;
+    double twiceArea = 0;
+    for (int i = 0, j = count - 1; i < count; j = i++)
+        twiceArea += points[j].x() * points[i].y() - points[i].x() * points[j].y();
+    if (twiceArea == 0)
+        return;
+    const double sign = twiceArea > 0 ? 1 : -1;
+    for (int i = 0, j = count - 1; i < count; j = i++)
+        AddEdge(points[j], points[i], sign);
+}
+
+// Where an edge leaves the surface sideways it is cut there, so that what lies beyond counts
+// as lying on the border.
+void CoverageAccumulator::AddEdge(QPointF a, QPointF b, double sign)
+{
+    if (a.y() == b.y())
+        return;
+    const double borders[] = {0.0, static_cast<double>(width_)};
+    double cuts[2];
+    int cutCount = 0;
+    for (double border : borders)
+        if ((a.x() < border) != (b.x() < border) && a.x() != border && b.x() != border)
+            cuts[cutCount++] = (border - a.x()) / (b.x() - a.x());
+    if (cutCount == 2 && cuts[0] > cuts[1])
+        std::swap(cuts[0], cuts[1]);
+    QPointF from = a;
+    for (int i = 0; i < cutCount; ++i) {
+        const QPointF to = a + cuts[i] * (b - a);
+        AddEdgePiece(from, to, sign);
+        from = to;
+    }
+    AddEdgePiece(from, b, sign);
+}
+
+// Keeps the piece, cut at the bands' borders, for the bands it crosses.
+void CoverageAccumulator::AddEdgePiece(QPointF a, QPointF b, double sign)
+{
+    if (a.y() == b.y())
+        return;
+    if (a.y() > b.y()) {
+        std::swap(a, b);
+        sign = -sign;
+    }
+    const double top = std::max(a.y(), 0.0), bottom = std::min(b.y(), static_cast<double>(height_));
+    if (top >= bottom)
+        return;
+    const double slope = (b.x() - a.x()) / (b.y() - a.y());
+    int band = static_cast<int>(top) / kBandRows;
+    double y = top, x = a.x() + (top - a.y()) * slope;
+    while (y < bottom) {
+        const double next = std::min(bottom, (band + 1.0) * kBandRows);
+        const double xNext = x + (next - y) * slope;
+        bands_[static_cast<std::size_t>(band)].push_back(
+            {static_cast<float>(x), static_cast<float>(y), static_cast<float>(xNext), static_cast<float>(next),
+             static_cast<float>(sign)});
+        x = xNext;
+        y = next;
+        ++band;
+    }
+}
+
+// An edge adds, row by row, the part of each row's height it spans to every pixel right of it,
+// and to the pixels it passes through the part of that lying right of it.
+void CoverageAccumulator::ScanEdge(const Edge& e, int bandTop)
+{
+    double xTop = e.xTop, xBottom = e.xBottom;
+    const double left = std::min(xTop, xBottom), right = std::max(xTop, xBottom);
+    if (left >= width_)
+        return;  // right of the surface: it covers nothing that is drawn
+    // Edges were cut at the borders: a piece left of the surface runs along its left border.
+    if (right <= 0)
+        xTop = xBottom = 0;
+    const int first = static_cast<int>(std::max(left, 0.0));
+    const int last = static_cast<int>(std::ceil(std::max(right, 0.0))) + 1;
+    bandLow_ = std::min(bandLow_, first);
+    bandHigh_ = std::max(bandHigh_, last);
+    std::fill(touchedChunks_.begin() + (first >> kChunkShift), touchedChunks_.begin() + (last >> kChunkShift) + 1, 1);
+
+    const double yTop = e.yTop - bandTop, yBottom = e.yBottom - bandTop;
+    const double slope = (xBottom - xTop) / (yBottom - yTop);
+    int row = static_cast<int>(yTop);
+    double y = yTop, x = xTop;
+    while (y < yBottom) {
+        const double next = std::min(yBottom, row + 1.0);
+        const double xNext = x + (next - y) * slope;
+        AddToRow(cells_.data() + static_cast<std::size_t>(row) * stride_, x, xNext, e.sign * (next - y));
+        x = xNext;
+        y = next;
+        ++row;
+    }
+}
+
+void CoverageAccumulator::AddToRow(float* cells, double xTop, double xBottom, double height)
+{
+    const double left = std::min(xTop, xBottom), right = std::max(xTop, xBottom);
+    const int first = static_cast<int>(left);
+    if (right - first <= 1) {
+        // Within one pixel: the part right of the edge is one minus the edge's mean position.
+        const double mean = 0.5 * (left + right) - first;
+        cells[first] += static_cast<float>(height * (1 - mean));
+        cells[first + 1] += static_cast<float>(height * mean);
+        return;
+    }
+    // Across several pixels: the area right of the edge up to column t, as a function of t, is
+    // 0 before the edge, a parabola while t crosses it and a straight line after it.
+    const double w = right - left;
+    auto areaLeftOf = [&](double t) {
+        if (t <= left)
+            return 0.0;
+        if (t >= right)
+            return t - 0.5 * (left + right);
+        return (t - left) * (t - left) / (2 * w);
+    };
+    const int last = std::min(static_cast<int>(std::ceil(right)), width_);
+    double before = 0;  // coverage of the pixel before
+    for (int x = first; x <= last; ++x) {
+        const double covered = areaLeftOf(x + 1.0) - areaLeftOf(x);
+        cells[x] += static_cast<float>(height * (covered - before));
+        before = covered;
+    }
+}

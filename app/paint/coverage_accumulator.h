@@ -1,0 +1,131 @@
+#pragma once
+// Antialiased coverage of polygons, computed exactly from their areas, as the raster engine's
+// own scan converter computes it: every pixel receives the area of each polygon over it, and
+// the sum, at most 1, is the pixel's coverage. Overlapping polygons therefore saturate rather
+// than darken, and the work grows with the length of the polygons' edges, however they cross.
+//
+// Edges are kept, cut into bands of rows, until the surface is drained; each band is then
+// scan converted and handed over in turn, so the work of a whole plot passes through buffers
+// of one band's size, which stay in the processor's cache.
+
+#include <QPointF>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+class CoverageAccumulator {
+public:
+    static constexpr int kBandRows = 32;
+
+    // A cleared surface of width x height pixels.
+    void Reset(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Adds a closed polygon, in pixel coordinates, counted once whichever way it turns. Parts
+    // beyond the surface count for nothing; a polygon may reach anywhere.
+    void AddPolygon(const QPointF* points, int count);
+
+    // Hands over what the polygons cover, band by band from the top, and clears the surface:
+    // spans(y, x, alpha, n) for each run of covered pixels x .. x + n - 1 of row y, with their
+    // coverage as alpha values 1..255, then bandDone(top, rows) once the band's runs are over.
+    template <class Spans, class BandDone>
+    void Drain(Spans&& spans, BandDone&& bandDone);
+
+private:
+    // Rows are cut into chunks of this many pixels; a chunk that no edge reached has the same
+    // coverage all along, which the drain hands over without adding it up pixel by pixel.
+    static constexpr int kChunkShift = 3;
+
+    struct Edge {
+        float xTop, yTop, xBottom, yBottom;  // yTop < yBottom, both within one band
+        float sign;                          // +1 going down, -1 going up
+    };
+
+    void AddEdge(QPointF a, QPointF b, double sign);
+    void AddEdgePiece(QPointF a, QPointF b, double sign);
+    void ScanEdge(const Edge& e, int bandTop);
+    void AddToRow(float* cells, double xTop, double xBottom, double height);
+    static std::uint8_t Alpha(float sum);
+
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;       // cells a row: width_ + 2
+    int chunkStride_ = 0;  // chunks of columns
+    std::vector<std::vector<Edge>> bands_;  // the edges reaching into each band of rows
+    // One band: per row, the change of coverage from the cell before, so that a running sum
+    // along the row gives each pixel's coverage; the chunks of columns that edges reached in
+    // any of its rows, and the first and last cell they reached.
+    std::vector<float> cells_;
+    std::vector<std::uint8_t> touchedChunks_;
+    int bandLow_ = 0, bandHigh_ = -1;
+    std::vector<std::uint8_t> run_;  // one run of alpha values handed over
+};
+
+inline std::uint8_t CoverageAccumulator::Alpha(float sum)
+{
+    const float c = sum < 0 ? -sum : sum;
+    return c >= 1 ? 255 : static_cast<std::uint8_t>(c * 255 + 0.5f);
+}
+
+template <class Spans, class BandDone>
+void CoverageAccumulator::Drain(Spans&& spans, BandDone&& bandDone)
+{
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        std::vector<Edge>& edges = bands_[band];
+        if (edges.empty())
+            continue;
+        const int bandTop = static_cast<int>(band) * kBandRows;
+        bandLow_ = stride_;
+        bandHigh_ = -1;
+        for (const Edge& e : edges)
+            ScanEdge(e, bandTop);
+        edges.clear();
+        const int rows = std::min(kBandRows, height_ - bandTop);
+        const int low = bandLow_, end = std::min(bandHigh_ + 1, width_);
+        for (int r = 0; r < rows && low < end; ++r) {
+            const int y = bandTop + r;
+            float* row = cells_.data() + static_cast<std::size_t>(r) * stride_;
+            float sum = 0;
+            int runStart = -1;  // first pixel of the run being gathered
+            auto close = [&](int x) {
+                if (runStart >= 0)
+                    spans(y, runStart, run_.data(), x - runStart);
+                runStart = -1;
+            };
+            for (int x = low; x < end;) {
+                const int chunk = x >> kChunkShift;
+                const int chunkEnd = std::min(end, (chunk + 1) << kChunkShift);
+                if (touchedChunks_[chunk]) {
+                    for (; x < chunkEnd; ++x) {
+                        sum += row[x];
+                        row[x] = 0;
+                        const std::uint8_t a = Alpha(sum);
+                        if (a == 0) {
+                            close(x);
+                            continue;
+                        }
+                        if (runStart < 0)
+                            runStart = x;
+                        run_[x - runStart] = a;
+                    }
+                } else {
+                    const std::uint8_t a = Alpha(sum);
+                    if (a == 0) {
+                        close(x);
+                    } else {
+                        if (runStart < 0)
+                            runStart = x;
+                        std::fill(run_.data() + (x - runStart), run_.data() + (chunkEnd - runStart), a);
+                    }
+                    x = chunkEnd;
+                }
+            }
+            close(end);
+            std::fill(row + end, row + std::max(end, std::min(bandHigh_ + 1, stride_)), 0.0f);
+        }
+        if (low <= bandHigh_)
+            std::fill(touchedChunks_.begin() + (low >> kChunkShift), touchedChunks_.begin() + (bandHigh_ >> kChunkShift) + 1, 0);
+        bandDone(bandTop, rows);
+    }
+}
