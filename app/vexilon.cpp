@@ -15,11 +15,14 @@ Vexilon::Vexilon()
 {
     setWindowTitle(QStringLiteral("曲线绘制"));
     menu.setParent(this);
+    // Along the window's top edge also on desktops that would take the menus into a panel.
+    menu.setNativeMenuBar(false);
     MainMenu();
     input.setParent(this);
     // Pasted input lines may be long; QLineEdit would cut them at 32767 characters.
     input.setMaxLength(std::numeric_limits<int>::max());
     connect(&input, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+    input.installEventFilter(this);
     PlaceChildren();
     // Runs once the event loop turns, that is after the window is on screen.
     QTimer::singleShot(0, this, [this] { ShowTipsAtStartup(); });
