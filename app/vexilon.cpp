@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <limits>
 
@@ -86,7 +87,11 @@ QSize Vexilon::ClientSize() const
 
 int Vexilon::InputHeight() const
 {
-    return input.height();
+    // The field's view, without the frame the style draws along its edges: the plot begins
+    // there, so the field's frame covers the plot's top rows.
+    const int frame =
+        input.hasFrame() ? input.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &input) : 0;
+    return input.height() - 2 * frame;
 }
 
 QPoint Vexilon::ToView(QPointF windowPos) const

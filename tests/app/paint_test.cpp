@@ -390,7 +390,7 @@ TEST_F(PaintTest, StatusTextsInTheirColoursAndPlaces)
 
 TEST_F(PaintTest, ShortViewsDrawOnlyTheStripOrNothing)
 {
-    const int fixed = window->menu.height() + window->input.height() + kStatusStripHeight;
+    const int fixed = window->menu.height() + window->InputHeight() + kStatusStripHeight;
     window->resize(400, fixed + 10);  // Hc = 10: only the strip, from plot row 10
     QCoreApplication::processEvents();
     QImage image = Render();
