@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <limits>
@@ -25,13 +26,10 @@ Vexilon::Vexilon()
     connect(&input, &QLineEdit::textChanged, this, [this] { InputChanged(); });
     input.installEventFilter(this);
     PlaceChildren();
+    // Qt would limit a first size to two thirds of the screen; the status strip needs more.
+    resize(DefaultSize(screen()->availableSize()));
     // Runs once the event loop turns, that is after the window is on screen.
     QTimer::singleShot(0, this, [this] { ShowTipsAtStartup(); });
-}
-
-QSize Vexilon::sizeHint() const
-{
-    return {960, 680};
 }
 
 void Vexilon::InputChanged()

@@ -1,6 +1,12 @@
-// Where the plot begins below the input field.
+// Where the plot begins below the input field, and the size the window opens with.
+#include <QFontMetrics>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <vector>
 
+#include "app/status_strip.h"
+#include "app/text_paint.h"
 #include "window_fixture.h"
 
 namespace {
@@ -27,6 +33,63 @@ TEST_F(WindowTest, PlotBeginsAtTheFieldsViewHeightUnderItsFrame)
     const QImage field = window->input.grab().toImage();
     EXPECT_NE(field.pixelColor(100, 21), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(100, top + 21), field.pixelColor(100, 21));
+}
+
+struct Span {
+    int left;
+    int right;
+};
+
+// Where the five texts of the status strip stand in a client area `wc` wide, by the rules of
+// their placement: the hint at 10, the offset centred, the range, zoom and count from the right.
+std::vector<Span> StatusTextSpans(int wc, const PlotGeometry& g, int count)
+{
+    const QFontMetrics m(StatusFont());
+    const int tw1 = m.horizontalAdvance(StatusHintText());
+    const int tw2 = m.horizontalAdvance(StatusOffsetText(QPointF()));
+    const int tw3 = m.horizontalAdvance(StatusViewText(g));
+    const int tw4 = m.horizontalAdvance(StatusScaleText(9.0));
+    const int tw5 = m.horizontalAdvance(StatusCountText(count));
+    return {{10, 10 + tw1},
+            {(wc - tw2) / 2, (wc - tw2) / 2 + tw2},
+            {wc - tw3 - 10, wc - 10},
+            {wc - (tw3 + tw4) - 20, wc - tw3 - 20},
+            {wc - (tw3 + tw4 + tw5) - 40, wc - (tw3 + tw4) - 40}};
+}
+
+bool AnyOverlap(std::vector<Span> spans)
+{
+    std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.left < b.left; });
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i - 1].right > spans[i].left)
+            return true;
+    return false;
+}
+
+TEST_F(WindowTest, StatusTextsStandApartAtTheDefaultWidth)
+{
+    const QSize size = window->DefaultSize(QSize(4000, 3000));
+    window->resize(size);
+    QCoreApplication::processEvents();
+    for (int count : {1, 12, 99}) {
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(AnyOverlap(StatusTextSpans(window->ClientSize().width(), Geometry(), count)));
+    }
+    // The former default width was too narrow.
+    window->resize(960, size.height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AnyOverlap(StatusTextSpans(960, Geometry(), 1)));
+}
+
+TEST_F(WindowTest, DefaultSizeStaysWithinTheScreensFreeArea)
+{
+    const QSize wide = window->DefaultSize(QSize(4000, 3000));
+    ASSERT_GT(wide.width(), 1024);
+    EXPECT_EQ(window->DefaultSize(QSize(1024, 600)), QSize(1024, 600));
+    // A new window opens at that size for its screen, not at Qt's two thirds of the screen.
+    Vexilon fresh;
+    fresh.show();
+    EXPECT_EQ(fresh.size(), wide.boundedTo(fresh.screen()->availableSize()));
 }
 
 }  // namespace
