@@ -38,14 +38,16 @@ void PromptOK(QWidget* parent, const char* markup)
 
 void Vexilon::MainMenu()
 {
-    QMenu* file = menu.addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Exit"), this, [this] { ExitApp(); });
-    QMenu* help = menu.addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Help.."), this, [this] { ShowHelp(); });
-    help->addAction(QStringLiteral("Tips"), this, [this] { ShowTips(this); });
-    QMenu* about = menu.addMenu(QStringLiteral("About"));
-    about->addAction(QStringLiteral("About.."), this, [this] { ShowAbout(); });
-    about->addAction(QStringLiteral("Version"), this, [this] { ShowVersion(); });
+    // Qt gives no access keys of its own: each caption marks with "&" the key that a first-
+    // free-letter distribution gives it within its bar or menu. The mark itself is not shown.
+    QMenu* file = menu.addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Exit"), this, [this] { ExitApp(); });
+    QMenu* help = menu.addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Help.."), this, [this] { ShowHelp(); });
+    help->addAction(QStringLiteral("&Tips"), this, [this] { ShowTips(this); });
+    QMenu* about = menu.addMenu(QStringLiteral("&About"));
+    about->addAction(QStringLiteral("&About.."), this, [this] { ShowAbout(); });
+    about->addAction(QStringLiteral("&Version"), this, [this] { ShowVersion(); });
 }
 
 void Vexilon::ExitApp()

@@ -14,7 +14,29 @@
 namespace {
 // Qt's angle delta of one notch of a plain mouse wheel.
 constexpr int kWheelNotch = 120;
+
+// Qt's line edit types no text while Ctrl or Ctrl+Shift is held, but the keypad's flag lets a
+// Ctrl+keypad digit slip past that rule.
+bool IsCtrlKeypadText(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    return (modifiers & Qt::KeypadModifier) && !event.text().isEmpty() &&
+           (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 }  // namespace
+
+bool Vexilon::eventFilter(QObject* watched, QEvent* event)
+{
+    // The input field almost always holds the focus, and it would take some of the window's
+    // keys as text (Ctrl+Alt+0, being AltGr+0 to Qt): the window sees every key first.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched != &input || !keyEvent)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return Key(key) || (event->type() == QEvent::KeyPress && IsCtrlKeypadText(key));
+}
 
 void Vexilon::wheelEvent(QWheelEvent* event)
 {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <limits>
 
@@ -15,19 +17,19 @@ Vexilon::Vexilon()
 {
     setWindowTitle(QStringLiteral("曲线绘制"));
     menu.setParent(this);
+    // Along the window's top edge also on desktops that would take the menus into a panel.
+    menu.setNativeMenuBar(false);
     MainMenu();
     input.setParent(this);
     // Pasted input lines may be long; QLineEdit would cut them at 32767 characters.
     input.setMaxLength(std::numeric_limits<int>::max());
     connect(&input, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+    input.installEventFilter(this);
     PlaceChildren();
+    // Qt would limit a first size to two thirds of the screen; the status strip needs more.
+    resize(DefaultSize(screen()->availableSize()));
     // Runs once the event loop turns, that is after the window is on screen.
     QTimer::singleShot(0, this, [this] { ShowTipsAtStartup(); });
-}
-
-QSize Vexilon::sizeHint() const
-{
-    return {960, 680};
 }
 
 void Vexilon::InputChanged()
@@ -83,7 +85,11 @@ QSize Vexilon::ClientSize() const
 
 int Vexilon::InputHeight() const
 {
-    return input.height();
+    // The field's view, without the frame the style draws along its edges: the plot begins
+    // there, so the field's frame covers the plot's top rows.
+    const int frame =
+        input.hasFrame() ? input.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &input) : 0;
+    return input.height() - 2 * frame;
 }
 
 QPoint Vexilon::ToView(QPointF windowPos) const

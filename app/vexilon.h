@@ -22,7 +22,6 @@ class QPainter;
 class Vexilon : public QWidget {
 public:
     Vexilon();
-    QSize sizeHint() const override;
 
     // The view: world units across the plot height, and the pan in world units; the world
     // point (-offset.x, -offset.y) lies at the centre of the plot.
@@ -49,6 +48,8 @@ public:
     // The view area below the menu bar: its size, and where the plot begins.
     QSize ClientSize() const;
     int InputHeight() const;
+    // The size the window opens with on a screen whose free area is `available`.
+    QSize DefaultSize(QSize available) const;
     // Paints the view area (origin at its top-left corner) with the painter given.
     void Paint(QPainter& painter) const;
     void PaintStatusBar(QPainter& painter, QSize plot, int stripHeight) const;
@@ -75,6 +76,7 @@ public:
     void ToggleFineGrid();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

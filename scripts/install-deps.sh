@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
-  fonts-wqy-microhei fonts-dejavu-core
+  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
   xvfb xauth x11-utils
   "$@"
 )

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
+#include "app/tip_dialog.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,20 +25,34 @@ void AnswerNextModal(std::function<void(QWidget*)> act)
     });
 }
 
+// A caption as the menu shows it: Qt marks the access key with "&" and leaves the mark out.
+QString Shown(const QAction* action)
+{
+    return QString(action->text()).remove('&');
+}
+
 QStringList Captions(const QList<QAction*>& actions)
 {
     QStringList captions;
     for (const QAction* a : actions)
-        captions << a->text();
+        captions << Shown(a);
     return captions;
+}
+
+QStringList AccessKeys(const QList<QAction*>& actions)
+{
+    QStringList keys;
+    for (const QAction* a : actions)
+        keys << QKeySequence::mnemonic(a->text()).toString();
+    return keys;
 }
 
 QAction* FindItem(QMenuBar& bar, const QString& menu, const QString& item)
 {
     for (QAction* top : bar.actions())
-        if (top->text() == menu)
+        if (Shown(top) == menu)
             for (QAction* a : top->menu()->actions())
-                if (a->text() == item)
+                if (Shown(a) == item)
                     return a;
     return nullptr;
 }
@@ -86,6 +102,51 @@ TEST_F(WindowTest, MenuBarHoldsFiveItemsInOrder)
     EXPECT_EQ(Captions(menus[0]->menu()->actions()), QStringList({"Exit"}));
     EXPECT_EQ(Captions(menus[1]->menu()->actions()), QStringList({"Help..", "Tips"}));
     EXPECT_EQ(Captions(menus[2]->menu()->actions()), QStringList({"About..", "Version"}));
+}
+
+TEST_F(WindowTest, EveryCaptionHasItsFirstFreeLetterAsAccessKey)
+{
+    const QList<QAction*> menus = window->menu.actions();
+    EXPECT_EQ(AccessKeys(menus), QStringList({"Alt+F", "Alt+H", "Alt+A"}));
+    EXPECT_EQ(AccessKeys(menus[0]->menu()->actions()), QStringList({"Alt+E"}));
+    EXPECT_EQ(AccessKeys(menus[1]->menu()->actions()), QStringList({"Alt+H", "Alt+T"}));
+    EXPECT_EQ(AccessKeys(menus[2]->menu()->actions()), QStringList({"Alt+A", "Alt+V"}));
+    // Along the window's top edge, also where a desktop would take the menus into a panel.
+    EXPECT_FALSE(window->menu.isNativeMenuBar());
+}
+
+TEST_F(WindowTest, AltAndALetterInTheInputFieldOpenTheMenu)
+{
+    for (auto [key, title] : {std::pair(Qt::Key_F, "File"), std::pair(Qt::Key_H, "Help"),
+                              std::pair(Qt::Key_A, "About")}) {
+        SCOPED_TRACE(title);
+        QTest::keyClick(FocusedField(), key, Qt::AltModifier);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Shown(popup->menuAction()), title);
+        // Esc closes the menu, a second Esc leaves the bar for the input field again.
+        QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), &window->menu);
+        QTest::keyClick(&window->menu, Qt::Key_Escape);
+        EXPECT_EQ(window->input.text(), QString());
+        EXPECT_TRUE(window->expressions.empty());
+    }
+}
+
+TEST_F(WindowTest, TheAccessKeyOfAnItemInTheOpenMenuChoosesIt)
+{
+    QTest::keyClick(FocusedField(), Qt::Key_H, Qt::AltModifier);
+    QWidget* help = QApplication::activePopupWidget();
+    ASSERT_NE(help, nullptr);
+    bool tipsShown = false;
+    AnswerNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<TipDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        tipsShown = true;
+        dialog->OnClose();
+    });
+    QTest::keyClick(help, Qt::Key_T);
+    EXPECT_TRUE(tipsShown);
 }
 
 TEST_F(WindowTest, DisplayMenuShowsTheFlagsOfTheMoment)

@@ -34,7 +34,7 @@ protected:
 
     QPoint PlotCentre() const
     {
-        return QPoint(400, window->menu.height() + window->input.height() + 250);
+        return QPoint(400, window->menu.height() + window->InputHeight() + 250);
     }
 
     void Wheel(int dy, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int dx = 0)
@@ -59,7 +59,7 @@ protected:
     {
         const PlotGeometry g = Geometry();
         const double px = windowPos.x();
-        const double py = windowPos.y() - window->menu.height() - window->input.height();
+        const double py = windowPos.y() - window->menu.height() - window->InputHeight();
         return {(px - g.x0) / g.u, (g.y0 - py) / g.u};
     }
 
@@ -203,35 +203,42 @@ TEST_F(NavigationTest, AfterAPanTheStatusStripShowsTheNewView)
     EXPECT_EQ(StatusViewText(Geometry()), QStringLiteral("视图: x[-9.0, 5.4] y[-3.6, 5.4]"));
 }
 
-TEST_F(NavigationTest, CtrlZeroResetsTheViewButNotTheKeypadZero)
+TEST_F(NavigationTest, CtrlZeroFromTheInputFieldResetsTheViewButNotTheKeypadZero)
 {
+    // The field would take Ctrl+Alt+0 as AltGr+0 and a Ctrl+keypad 0 as text.
     const struct {
         const char* name;
         Qt::KeyboardModifiers modifiers;
         bool resets;
+        const char* typed;
     } cases[] = {
-        {"ctrl", Qt::ControlModifier, true},
-        {"ctrl shift", Qt::ControlModifier | Qt::ShiftModifier, true},
-        {"ctrl alt", Qt::ControlModifier | Qt::AltModifier, true},
-        {"keypad", Qt::ControlModifier | Qt::KeypadModifier, false},
-        {"without ctrl", Qt::NoModifier, false},
+        {"ctrl", Qt::ControlModifier, true, ""},
+        {"ctrl shift", Qt::ControlModifier | Qt::ShiftModifier, true, ""},
+        {"ctrl alt", Qt::ControlModifier | Qt::AltModifier, true, ""},
+        {"ctrl alt shift", Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, true, ""},
+        {"ctrl keypad", Qt::ControlModifier | Qt::KeypadModifier, false, ""},
+        {"ctrl shift keypad", Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier, false, ""},
+        {"without ctrl", Qt::NoModifier, false, "0"},
     };
-    window->setFocus();
+    QWidget* field = FocusedField();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        window->input.clear();
         window->scale = 3;
         window->offset = QPointF(2, -7);
-        QTest::keyClick(window.get(), Qt::Key_0, c.modifiers);
+        QTest::keyClick(field, Qt::Key_0, c.modifiers);
         EXPECT_EQ(window->scale, c.resets ? 9.0 : 3.0);
         EXPECT_EQ(window->offset, c.resets ? QPointF(0, 0) : QPointF(2, -7));
+        EXPECT_EQ(window->input.text(), QString::fromLatin1(c.typed));
     }
 }
 
-TEST_F(NavigationTest, CtrlZeroWorksWhileTheInputFieldHasTheFocus)
+TEST_F(NavigationTest, CtrlZeroResetsAgainOnItsRelease)
 {
-    window->input.setFocus();
+    QWidget* field = FocusedField();
+    QTest::keyPress(field, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     window->scale = 3;
-    QTest::keyClick(&window->input, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyRelease(field, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(window->scale, 9.0);
     EXPECT_EQ(window->input.text(), QString());
 }
@@ -246,8 +253,7 @@ TEST_F(NavigationTest, EscAsksAndNoKeepsTheWindow)
         question = box->text();
         box->button(QMessageBox::No)->click();
     });
-    window->input.setFocus();
-    QTest::keyClick(&window->input, Qt::Key_Escape);  // the input field passes Esc on
+    QTest::keyClick(FocusedField(), Qt::Key_Escape);
     EXPECT_EQ(question, QStringLiteral("是否确定退出程序？"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->offset, QPointF(1, 1));
@@ -255,13 +261,14 @@ TEST_F(NavigationTest, EscAsksAndNoKeepsTheWindow)
 
 TEST_F(NavigationTest, EscAnsweredYesEndsTheLoopWithCodeZero)
 {
-    QTimer::singleShot(0, [this] {
+    QWidget* field = FocusedField();
+    QTimer::singleShot(0, [field] {
         QTimer::singleShot(0, [] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             box->button(QMessageBox::Yes)->click();
         });
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Escape);
     });
     EXPECT_EQ(QApplication::exec(), 0);
 }
@@ -275,7 +282,7 @@ TEST_F(NavigationTest, ShiftEscIsPassedOn)
             box->button(QMessageBox::No)->click();
         }
     });
-    QTest::keyClick(window.get(), Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(FocusedField(), Qt::Key_Escape, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked);
 }

@@ -375,17 +375,6 @@ TEST_F(PaintTest, DefinitionsAreListedAtTheRightWithoutLegendsOrHints)
     EXPECT_EQ(image.copy(0, 0, left, image.height() - 40), empty.copy(0, 0, left, image.height() - 40));
 }
 
-TEST_F(PaintTest, UsageHintsAppearWithAnItem)
-{
-    OnlyAxes();
-    window->showAxes = false;
-    const PlotGeometry g = Geometry();
-    const QRect hints(10, g.H - 50, 150, 35);
-    EXPECT_FALSE(AnyPixel(Render(), hints, Qt::black));
-    Type("x^2+y^2=4");
-    EXPECT_TRUE(AnyPixel(Render(), hints, Qt::black));
-}
-
 TEST_F(PaintTest, StatusStripLiesBelowThePlot)
 {
     const PlotGeometry g = Geometry();
@@ -415,7 +404,7 @@ TEST_F(PaintTest, StatusTextsInTheirColoursAndPlaces)
 
 TEST_F(PaintTest, ShortViewsDrawOnlyTheStripOrNothing)
 {
-    const int fixed = window->menu.height() + window->input.height() + kStatusStripHeight;
+    const int fixed = window->menu.height() + window->InputHeight() + kStatusStripHeight;
     window->resize(400, fixed + 10);  // Hc = 10: only the strip, from plot row 10
     QCoreApplication::processEvents();
     QImage image = Render();

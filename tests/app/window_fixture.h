@@ -2,6 +2,7 @@
 // A real main window on the offscreen platform, with a settings file in a temporary folder
 // that switches the start-up tips off, sized so that its plot is `plotWidth` x `plotHeight`.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,7 +32,7 @@ protected:
     // to spare below the status strip.
     void SetPlotSize(int width, int height)
     {
-        window->resize(width + 1, window->menu.height() + window->input.height() + height + 1 +
+        window->resize(width + 1, window->menu.height() + window->InputHeight() + height + 1 +
                                       kStatusStripHeight);
         QCoreApplication::processEvents();
         ASSERT_EQ(Geometry().W, width);
@@ -39,6 +40,16 @@ protected:
     }
 
     void Type(const QString& text) { window->input.setText(text); }
+
+    // Where the user's keys arrive: the widget with the focus in the active window, which is
+    // the input field.
+    QWidget* FocusedField()
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_EQ(QApplication::focusWidget(), &window->input);
+        return QApplication::focusWidget();
+    }
 
     PlotGeometry Geometry() const
     {
