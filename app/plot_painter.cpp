@@ -43,11 +43,16 @@ void PaintAxes(QPainter& painter, const PlotGeometry& g)
 // The vertical fine lines run from the top to the bottom of the plot, so every row of them is
 // the same: one row is rasterised, antialiased, and copied down the plot. Blitting rows costs
 // a fraction of rasterising a hundred or more lines a thousand rows high, for the same pixels.
+// The row is made at the device's resolution, so that each line is as sharp as the painter
+// would draw it there.
 void PaintFineVerticals(QPainter& painter, const PlotGeometry& g, double s)
 {
     constexpr int kBandRows = 64;
-    const int width = g.W + 2;  // lines up to column W + 1 still touch the view
+    const double ratio = painter.device()->devicePixelRatioF();
+    const int width = static_cast<int>(std::ceil((g.W + 2) * ratio));  // lines up to column W + 1 still touch the view
+    const int height = static_cast<int>(std::ceil(g.H * ratio));
     QImage row(width, 1, QImage::Format_ARGB32_Premultiplied);
+    row.setDevicePixelRatio(ratio);
     row.fill(Qt::transparent);
     {
         QPainter rowPainter(&row);
@@ -56,10 +61,13 @@ void PaintFineVerticals(QPainter& painter, const PlotGeometry& g, double s)
             VerticalStroke(rowPainter, line.position, 0, 1, 0.5, kFineGridColor);
     }
     QImage band(width, kBandRows, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
     for (int y = 0; y < kBandRows; ++y)
         std::memcpy(band.scanLine(y), row.constScanLine(0), static_cast<std::size_t>(row.bytesPerLine()));
-    for (int y = 0; y < g.H; y += kBandRows)
-        painter.drawImage(QPoint(0, y), band, QRect(0, 0, width, std::min(kBandRows, g.H - y)));
+    for (int y = 0; y < height; y += kBandRows) {
+        const int rows = std::min(kBandRows, height - y);
+        painter.drawImage(QRectF(0, y / ratio, width / ratio, rows / ratio), band, QRectF(0, 0, width, rows));
+    }
 }
 
 void PaintFineGrid(QPainter& painter, const PlotGeometry& g, double step)

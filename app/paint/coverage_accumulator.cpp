@@ -15,6 +15,12 @@ void CoverageAccumulator::Reset(int width, int height)
     run_.assign(static_cast<std::size_t>(stride_), 0);
 }
 
+void CoverageAccumulator::Clear()
+{
+    for (std::vector<Edge>& edges : bands_)
+        edges.clear();
+}
+
 void CoverageAccumulator::AddPolygon(const QPointF* points, int count)
 {
     if (count < 3)
@@ -83,15 +89,14 @@ void CoverageAccumulator::AddEdgePiece(QPointF a, QPointF b, double sign)
 // and to the pixels it passes through the part of that lying right of it.
 void CoverageAccumulator::ScanEdge(const Edge& e, int bandTop)
 {
-    double xTop = e.xTop, xBottom = e.xBottom;
-    const double left = std::min(xTop, xBottom), right = std::max(xTop, xBottom);
-    if (left >= width_)
+    if (std::min(e.xTop, e.xBottom) >= width_)
         return;  // right of the surface: it covers nothing that is drawn
-    // Edges were cut at the borders: a piece left of the surface runs along its left border.
-    if (right <= 0)
-        xTop = xBottom = 0;
-    const int first = static_cast<int>(std::max(left, 0.0));
-    const int last = static_cast<int>(std::ceil(std::max(right, 0.0))) + 1;
+    // Edges were cut at the borders: a piece left of the surface runs along its left border,
+    // and one that ends a rounding error beyond a border ends on it.
+    const double limit = width_;
+    const double xTop = std::clamp<double>(e.xTop, 0, limit), xBottom = std::clamp<double>(e.xBottom, 0, limit);
+    const int first = static_cast<int>(std::min(xTop, xBottom));
+    const int last = static_cast<int>(std::ceil(std::max(xTop, xBottom))) + 1;
     bandLow_ = std::min(bandLow_, first);
     bandHigh_ = std::max(bandHigh_, last);
     std::fill(touchedChunks_.begin() + (first >> kChunkShift), touchedChunks_.begin() + (last >> kChunkShift) + 1, 1);

@@ -31,6 +31,8 @@ public:
     // coverage as alpha values 1..255, then bandDone(top, rows) once the band's runs are over.
     template <class Spans, class BandDone>
     void Drain(Spans&& spans, BandDone&& bandDone);
+    // Clears the surface without scan converting what it holds.
+    void Clear();
 
 private:
     // Rows are cut into chunks of this many pixels; a chunk that no edge reached has the same

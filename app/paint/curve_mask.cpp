@@ -79,5 +79,5 @@ void CurveMask::Composite(QPainter& painter, QColor color)
 
 void CurveMask::Discard()
 {
-    coverage_.Drain([](int, int, const std::uint8_t*, int) {}, [](int, int) {});
+    coverage_.Clear();
 }

@@ -23,10 +23,11 @@ double Dot(QPointF a, QPointF b)
     return a.x() * b.x() + a.y() * b.y();
 }
 
-// Bends gentler than this (one minus the cosine of the turn, about a hundredth of a radian)
-// are joined on both sides where the edges cross: the stroke then differs from the painter's
-// by a sliver inside the bend of under a hundredth of a pixel's area.
-constexpr double kGentleBend = 5e-5;
+// Where the painter's outline detours through the corner inside a bend, its two edges enclose
+// a sliver twice (half the width times how far the edges reach past the corner); where that is
+// under this many square pixels, both sides are joined where their edges cross instead, which
+// halves the edges of a smooth curve and changes no pixel by more than that.
+constexpr double kSliverArea = 0.01;
 
 // Walks one side of the stroke, `side` half widths along the segments' normals, and appends
 // its outline: the segments' edges, and at each corner either the mitre (where the side lies
@@ -50,7 +51,7 @@ void AppendSide(std::vector<QPointF>& outline, const std::vector<Segment>& segme
         // The edges meet half the width times the tangent of half the turn beyond their ends,
         // or as far before them on the inside.
         const double reach = cross == 0 ? (dot > 0 ? 0 : INFINITY) : pen.width / 2 * (1 - dot) / std::fabs(cross);
-        if (1 - dot < kGentleBend) {
+        if (pen.width / 2 * reach < kSliverArea) {
             outline.push_back(end + (outside ? reach : -reach) * a.direction);
             continue;
         }

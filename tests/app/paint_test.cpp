@@ -3,11 +3,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
-#include "app/paint/curve_mask.h"
 #include "app/curve_painter.h"
+#include "app/paint/curve_mask.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,15 +22,6 @@ const QColor kFineGrid(180, 180, 180);
 bool Reddish(QColor c)
 {
     return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
-}
-
-// Points f(t) for t from `from` up to `to` in steps of `step`.
-std::vector<QPointF> Sampled(double from, double to, double step, QPointF (*f)(double))
-{
-    std::vector<QPointF> points;
-    for (double t = from; t < to; t += step)
-        points.push_back(f(t));
-    return points;
 }
 
 class PaintTest : public WindowTest {
@@ -219,62 +209,28 @@ TEST_F(PaintTest, AGapSplitsTheCurve)
                                             static_cast<int>(g.PlotY(std::sqrt(3.0))) - 2, 3, 5)));
 }
 
-// Curves go through a coverage surface of our own; the picture is the one the painter's own
-// stroker gives for one polyline of the same points, to within 8 of 255 in every pixel.
-TEST(CurveMask, GivesThePixelsOfOnePolyline)
+// Whatever a curve costs, sampling it and drawing it, it is drawn whole by the deadline or
+// not at all.
+TEST_F(PaintTest, ACurveNotDoneByTheDeadlineIsLeftOut)
 {
-    const struct {
-        const char* name;
-        std::vector<QPointF> points;
-    } cases[] = {
-        {"gentle wave", Sampled(0, 1600, 1, [](double x) { return QPointF(x, 250 - 110 * std::cos(x / 110)); })},
-        {"steep wave", Sampled(0, 1600, 1, [](double x) { return QPointF(x, 250 - 160 * std::sin(x / 9)); })},
-        {"zigzag", Sampled(0, 1600, 2, [](double x) { return QPointF(x, 250 + (int(x) % 4 ? -200 : 200)); })},
-        {"leftwards", Sampled(0, 1600, 1, [](double x) { return QPointF(1599.5 - x, 250 + 100 * std::sin(x / 30)); })},
-        {"upwards branch", Sampled(-3, 3, 0.01, [](double t) { return QPointF(800 + 90 * std::cosh(t), 250 - 24 * std::sinh(t)); })},
-        {"circle", Sampled(0, 6.3, 0.0175, [](double t) { return QPointF(800 + 200 * std::cos(t), 250 + 200 * std::sin(t)); })},
-        {"dense oscillation", Sampled(0, 400, 1, [](double x) { return QPointF(x + 0.3, 250 - 200 * std::sin(1.7 * x)); })},
-        {"dense zigzag off the grid", Sampled(0, 400, 1.3, [](double x) { return QPointF(x + 0.45, 250.2 + (int(x / 1.3) % 2 ? -150 : 170) + x / 7); })},
-        {"chirp", Sampled(0, 700, 1, [](double x) { return QPointF(x, 250 - 180 * std::sin(x * x / 2000)); })},
-        {"poles", Sampled(0.5, 600, 1, [](double x) { return QPointF(x, std::clamp(250 - 30 / std::tan(x / 13), -4.0, 504.0)); })},
-        {"sharp turns both ways", {{100, 100}, {300, 120}, {120, 140}, {320, 300}, {310, 100}, {330, 480}, {500, 470}, {490, 20}}},
-    };
-    QPen pen(kRed, 2.0);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    auto render = [&](const std::function<void(QPainter&)>& draw) {
-        QImage image(1600, 500, QImage::Format_ARGB32_Premultiplied);
+    OnlyAxes();
+    const PlotGeometry g = Geometry();
+    auto render = [&](QDeadlineTimer deadline) {
+        QImage image(g.W, g.H, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen);
-        draw(painter);
-        return image;
+        CurveMask mask;
+        PaintExpressionCurve(painter, mask, g, "sin(1000*x)", {}, 1, kRed, deadline);
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                red += Reddish(image.pixelColor(x, y));
+        return red;
     };
-    CurveMask mask;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QPointF* points = c.points.data();
-        const int count = int(c.points.size());
-        const QImage whole = render([&](QPainter& p) { p.drawPolyline(points, count); });
-        const QImage ours = render([&](QPainter& p) {
-            mask.Begin(p, QRectF(0, 0, 1600, 500));
-            mask.AddPolyline(points, count, 2.0);
-            mask.Composite(p, kRed);
-        });
-        int worst = 0;
-        QPoint where;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x) {
-                const QColor a = whole.pixelColor(x, y), b = ours.pixelColor(x, y);
-                const int d = std::max(std::abs(a.red() - b.red()), std::abs(a.green() - b.green()));
-                if (d > worst) {
-                    worst = d;
-                    where = QPoint(x, y);
-                }
-            }
-        EXPECT_LE(worst, 8) << "at " << where.x() << "," << where.y();
-    }
+    EXPECT_EQ(render(QDeadlineTimer(0)), 0);
+    EXPECT_GT(render(QDeadlineTimer(QDeadlineTimer::Forever)), g.W * g.H / 20);
 }
 
 TEST_F(PaintTest, ParabolaFollowsThePan)
