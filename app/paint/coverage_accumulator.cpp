@@ -102,17 +102,35 @@ void CoverageAccumulator::ScanEdge(const Edge& e, int bandTop)
     std::fill(touchedChunks_.begin() + (first >> kChunkShift), touchedChunks_.begin() + (last >> kChunkShift) + 1, 1);
 
     const double yTop = e.yTop - bandTop, yBottom = e.yBottom - bandTop;
+    if (yBottom <= yTop)
+        return;  // kept in single precision, a piece may have lost its height
     const double slope = (xBottom - xTop) / (yBottom - yTop);
     int row = static_cast<int>(yTop);
-    double y = yTop, x = xTop;
-    while (y < yBottom) {
-        const double next = std::min(yBottom, row + 1.0);
-        const double xNext = x + (next - y) * slope;
-        AddToRow(cells_.data() + static_cast<std::size_t>(row) * stride_, x, xNext, e.sign * (next - y));
-        x = xNext;
-        y = next;
-        ++row;
+    const int lastRow = static_cast<int>(std::ceil(yBottom)) - 1;
+    float* cells = cells_.data() + static_cast<std::size_t>(row) * stride_;
+    if (row == lastRow) {
+        AddToRow(cells, xTop, xBottom, e.sign * (yBottom - yTop));
+        return;
     }
+    // A part of the first row, whole rows, and a part of the last.
+    double x = xTop + (row + 1 - yTop) * slope;
+    AddToRow(cells, xTop, x, e.sign * (row + 1 - yTop));
+    // Whole rows are most of the work of a steep edge: where it stays within one pixel of a
+    // row, that pixel and the next take all of the row's height between them.
+    const double leftOffset = std::min(slope, 0.0), rightOffset = std::max(slope, 0.0), halfSlope = slope / 2;
+    const float sign = e.sign;
+    for (++row, cells += stride_; row < lastRow; ++row, cells += stride_) {
+        const int first = static_cast<int>(x + leftOffset);
+        if (x + rightOffset - first <= 1) {
+            const float mean = static_cast<float>(x + halfSlope - first);
+            cells[first] += sign - sign * mean;
+            cells[first + 1] += sign * mean;
+        } else {
+            AddToRow(cells, x, x + slope, sign);
+        }
+        x += slope;
+    }
+    AddToRow(cells, x, xBottom, e.sign * (yBottom - row));
 }
 
 void CoverageAccumulator::AddToRow(float* cells, double xTop, double xBottom, double height)

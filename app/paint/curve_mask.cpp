@@ -47,10 +47,13 @@ void CurveMask::Composite(QPainter& painter, QColor color)
     // transparent rest of the surface costs nothing.
     painter.save();
     painter.setWorldTransform(QTransform());
+    uchar* bits = band_.bits();
+    const qsizetype bytesPerLine = band_.bytesPerLine();
+    auto line = [&](int row) { return reinterpret_cast<QRgb*>(bits + row * bytesPerLine); };
     auto spans = [&](int y, int x, const std::uint8_t* alpha, int n) {
-        auto* line = reinterpret_cast<QRgb*>(band_.scanLine(y % CoverageAccumulator::kBandRows)) + x;
+        QRgb* pixels = line(y % CoverageAccumulator::kBandRows) + x;
         for (int i = 0; i < n; ++i)
-            line[i] = tint[alpha[i]];
+            pixels[i] = tint[alpha[i]];
         spans_.push_back({y % CoverageAccumulator::kBandRows, x, n});
         std::fill(tiles_.begin() + (x >> kTileShift), tiles_.begin() + ((x + n - 1) >> kTileShift) + 1, 1);
     };
@@ -70,7 +73,7 @@ void CurveMask::Composite(QPainter& painter, QColor color)
             painter.drawImage(target, band_, source);
         }
         for (const Span& s : spans_)
-            std::memset(reinterpret_cast<QRgb*>(band_.scanLine(s.y)) + s.x, 0, sizeof(QRgb) * static_cast<std::size_t>(s.n));
+            std::memset(line(s.y) + s.x, 0, sizeof(QRgb) * static_cast<std::size_t>(s.n));
         spans_.clear();
     };
     coverage_.Drain(spans, bandDone);
