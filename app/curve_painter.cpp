@@ -85,7 +85,7 @@ void TraceParabola(ClippedPolyline& line, const PlotGeometry& g, const kurvano::
 
 }  // namespace
 
-void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions)
+void PaintDefinitionList(QPainter& painter, TextCache& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions)
 {
     if (functions.empty())
         return;
@@ -98,7 +98,7 @@ void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeome
                  kDefinitionColor);
 }
 
-void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index, const std::string& text,
+void PaintLegend(QPainter& painter, TextCache& texts, const PlotGeometry& g, double left, int index, const std::string& text,
                  QColor color)
 {
     const QString legend = QStringLiteral("%1: %2").arg(index + 1).arg(QString::fromStdString(text));
@@ -168,7 +168,7 @@ void PaintConic(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const
     mask.Composite(painter, color);
 }
 
-void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g)
+void PaintUsageHints(QPainter& painter, TextCache& texts, const PlotGeometry& g)
 {
     const QFont font = SerifFont(15);
     FillText(painter, texts, 10, g.H - 50, QStringLiteral("鼠标滚轮缩放"), font, Qt::black);

@@ -11,11 +11,11 @@
 
 class CurveMask;
 class QPainter;
-class TextOutlines;
+class TextCache;
 
-void PaintDefinitionList(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions);
+void PaintDefinitionList(QPainter& painter, TextCache& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions);
 // The legend line "n: text" of item `index` (from 0) at the given left edge.
-void PaintLegend(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double left, int index,
+void PaintLegend(QPainter& painter, TextCache& texts, const PlotGeometry& g, double left, int index,
                  const std::string& text, QColor color);
 // Samples every `columnStep`-th column of the plot through the evaluator, left to right, and
 // draws the curve through `mask`; a curve not done by the deadline is left undrawn.
@@ -23,4 +23,4 @@ void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry
                           const kurvano::FunctionMap& functions, int columnStep, QColor color,
                           const QDeadlineTimer& deadline);
 void PaintConic(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const kurvano::Conic& conic, QColor color);
-void PaintUsageHints(QPainter& painter, TextOutlines& texts, const PlotGeometry& g);
+void PaintUsageHints(QPainter& painter, TextCache& texts, const PlotGeometry& g);

@@ -24,8 +24,8 @@ void Vexilon::Paint(QPainter& painter) const
         return;
     }
     const PlotGeometry g = MakeGeometry(OddPlotExtent(client.width()), OddPlotExtent(hc), scale, offset);
-    PaintFrame(painter, textOutlines, g, {showAxes, showGrid, showFineGrid});
-    PaintDefinitionList(painter, textOutlines, g, functions);
+    PaintFrame(painter, textCache, g, {showAxes, showGrid, showFineGrid});
+    PaintDefinitionList(painter, textCache, g, functions);
 
     // Curves cost an evaluation a column each, with no bound on how many a line holds or how
     // long one evaluation takes; past this time the rest of them are left undrawn, so that no
@@ -34,15 +34,15 @@ void Vexilon::Paint(QPainter& painter) const
     auto colorOf = [this](std::size_t i) { return colors[i % colors.size()]; };
     const int columnStep = ColumnStep(scale);
     for (std::size_t i = 0; i < expressions.size(); ++i) {
-        PaintLegend(painter, textOutlines, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
+        PaintLegend(painter, textCache, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
         PaintExpressionCurve(painter, curveMask, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);
     }
     for (std::size_t i = 0; i < conics.size(); ++i) {
-        PaintLegend(painter, textOutlines, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
+        PaintLegend(painter, textCache, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
         if (!curveDeadline.hasExpired())
             PaintConic(painter, curveMask, g, conics[i], colorOf(i));
     }
     PaintStatusBar(painter, QSize(g.W, g.H), kStatusStripHeight);
     if (!expressions.empty() || !conics.empty())
-        PaintUsageHints(painter, textOutlines, g);
+        PaintUsageHints(painter, textCache, g);
 }

@@ -77,7 +77,7 @@ void PaintFineGrid(QPainter& painter, const PlotGeometry& g, double step)
         RowLine(painter, g.W, line.position, kFineGridColor);
 }
 
-void PaintMainGrid(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, double step)
+void PaintMainGrid(QPainter& painter, TextCache& texts, const PlotGeometry& g, double step)
 {
     const QFont font = SerifFont(15);
     const QFontMetricsF metrics(font);
@@ -109,7 +109,7 @@ void PaintMainGrid(QPainter& painter, TextOutlines& texts, const PlotGeometry& g
     }
 }
 
-void PaintAxisNames(QPainter& painter, TextOutlines& texts, const PlotGeometry& g)
+void PaintAxisNames(QPainter& painter, TextCache& texts, const PlotGeometry& g)
 {
     const QFont font = SerifFont(15);
     const double w = QFontMetricsF(font).horizontalAdvance(QStringLiteral("y"));
@@ -119,7 +119,7 @@ void PaintAxisNames(QPainter& painter, TextOutlines& texts, const PlotGeometry& 
 
 }  // namespace
 
-void PaintFrame(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, FrameFlags flags)
+void PaintFrame(QPainter& painter, TextCache& texts, const PlotGeometry& g, FrameFlags flags)
 {
     if (flags.axes)
         PaintAxes(painter, g);

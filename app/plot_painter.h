@@ -4,7 +4,7 @@
 #include "app/plot_geometry.h"
 
 class QPainter;
-class TextOutlines;
+class TextCache;
 
 struct FrameFlags {
     bool axes = true;
@@ -12,4 +12,4 @@ struct FrameFlags {
     bool fineGrid = true;
 };
 
-void PaintFrame(QPainter& painter, TextOutlines& texts, const PlotGeometry& g, FrameFlags flags);
+void PaintFrame(QPainter& painter, TextCache& texts, const PlotGeometry& g, FrameFlags flags);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 QFont SerifFont(int pixelHeight)
 {
@@ -22,23 +23,61 @@ QFont StatusFont()
     return font;
 }
 
-const QPainterPath& TextOutlines::Get(const QString& text, const QFont& font)
+namespace {
+
+// Panning and zooming bring ever new labels: a cache this full starts afresh rather than grow
+// without end.
+constexpr qsizetype kMostKept = 4096;
+
+}  // namespace
+
+const QPainterPath& TextCache::Outline(const QString& text, const QFont& font)
 {
     // Texts of the plot come in few fonts, each with its own pixel size.
     const QString key = QString::number(font.pixelSize()) + QLatin1Char('\x1f') + text;
     auto it = outlines_.constFind(key);
     if (it != outlines_.constEnd())
         return *it;
-    // Panning and zooming bring ever new labels: start afresh rather than grow without end.
-    if (outlines_.size() >= 4096)
+    if (outlines_.size() >= kMostKept)
         outlines_.clear();
     QPainterPath path;
     path.addText(0, QFontMetricsF(font).ascent(), font, text);
     return *outlines_.insert(key, path);
 }
 
-void FillText(QPainter& painter, TextOutlines& outlines, double x, double y, const QString& text,
-              const QFont& font, QColor color)
+const TextCache::Filled& TextCache::Fill(const QString& text, const QFont& font, QColor color, double ratio,
+                                         QPointF fraction)
+{
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5\x1f")
+                            .arg(font.pixelSize())
+                            .arg(color.rgba())
+                            .arg(ratio)
+                            .arg(fraction.x())
+                            .arg(fraction.y()) +
+                        text;
+    auto it = filled_.constFind(key);
+    if (it != filled_.constEnd())
+        return *it;
+    if (filled_.size() >= kMostKept)
+        filled_.clear();
+    const QPainterPath& outline = Outline(text, font);
+    // The same pixels as filling the outline in place: the same geometry, moved by whole pixels.
+    const QRect pixels = QTransform::fromScale(ratio, ratio).mapRect(outline.boundingRect()).translated(fraction).toAlignedRect();
+    Filled filled{QImage(pixels.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
+    filled.image.fill(Qt::transparent);
+    {
+        QPainter painter(&filled.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(fraction - QPointF(pixels.topLeft()));
+        painter.scale(ratio, ratio);
+        painter.fillPath(outline, color);
+    }
+    filled.image.setDevicePixelRatio(ratio);
+    return *filled_.insert(key, filled);
+}
+
+void FillText(QPainter& painter, TextCache& texts, double x, double y, const QString& text, const QFont& font,
+              QColor color)
 {
     const QFontMetricsF metrics(font);
     // Labels of an axis panned far away lie far outside the image; don't lay them out.
@@ -47,8 +86,18 @@ void FillText(QPainter& painter, TextOutlines& outlines, double x, double y, con
     if (x > device.right() || y > device.bottom() || y + metrics.height() < device.top())
         return;
     const QTransform transform = painter.worldTransform();
-    painter.translate(x, y);
-    painter.fillPath(outlines.Get(text, font), color);
+    if (transform.type() > QTransform::TxTranslate) {
+        painter.translate(x, y);
+        painter.fillPath(texts.Outline(text, font), color);
+        painter.setWorldTransform(transform);
+        return;
+    }
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QPointF at = painter.deviceTransform().map(QPointF(x, y));
+    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const TextCache::Filled& filled = texts.Fill(text, font, color, ratio, at - QPointF(pixel));
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPointF(pixel + filled.offset) / ratio, filled.image);
     painter.setWorldTransform(transform);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 
@@ -14,19 +15,31 @@ QFont SerifFont(int pixelHeight);
 // Monospace at 16 pixels: the status strip.
 QFont StatusFont();
 
-// Glyph outlines of texts, kept between paints: extracting them from the font costs more than
-// the rest of a repaint, and the labels, legends and hints repeat from one paint to the next.
-class TextOutlines {
+// Texts of the plot, kept between paints: their glyph outlines, and those outlines filled at
+// the device's resolution. Extracting outlines from the font costs more than the rest of a
+// repaint, and filling them costs more than all of the curves of an ordinary line; the labels,
+// legends and hints repeat from one paint to the next.
+class TextCache {
 public:
     // The outline of the text with its cell's top-left corner at (0, 0).
-    const QPainterPath& Get(const QString& text, const QFont& font);
+    const QPainterPath& Outline(const QString& text, const QFont& font);
+
+    // The outline filled in `color`, `ratio` device pixels a unit, with its cell's top-left
+    // corner `fraction` of a pixel right of and below a pixel's corner; the image's top-left
+    // pixel lies `offset` pixels from that pixel.
+    struct Filled {
+        QImage image;
+        QPoint offset;
+    };
+    const Filled& Fill(const QString& text, const QFont& font, QColor color, double ratio, QPointF fraction);
 
 private:
     QHash<QString, QPainterPath> outlines_;
+    QHash<QString, Filled> filled_;
 };
 
-// Fills the outlines of the text with its cell's top-left corner at (x, y).
-void FillText(QPainter& painter, TextOutlines& outlines, double x, double y, const QString& text,
+// Fills the outlines of the text with its cell's top-left corner at (x, y), as fillPath would.
+void FillText(QPainter& painter, TextCache& outlines, double x, double y, const QString& text,
               const QFont& font, QColor color);
 // Draws the text plainly with its cell's top-left corner at (x, y).
 void DrawText(QPainter& painter, int x, int y, const QString& text, const QFont& font,

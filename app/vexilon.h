@@ -92,7 +92,7 @@ private:
     void PlaceChildren();
 
     int wheelRemainder = 0;  // vertical wheel angle not yet turned into a zoom step
-    mutable TextOutlines textOutlines;
+    mutable TextCache textCache;
     mutable CurveMask curveMask;  // the buffers of the last repaint, kept for the next
 };
 

@@ -35,7 +35,7 @@ TEST_P(FineGridRatioTest, VerticalLinesMatchTheirDirectPainting)
     {
         QPainter painter(&grid);
         painter.setRenderHint(QPainter::Antialiasing);
-        TextOutlines texts;
+        TextCache texts;
         PaintFrame(painter, texts, g, {false, false, true});
     }
     QImage direct = White(QSize(g.W, g.H), ratio);
