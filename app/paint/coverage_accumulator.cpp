@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void CoverageAccumulator::Reset(int width, int height)
 {
@@ -12,7 +16,7 @@ void CoverageAccumulator::Reset(int width, int height)
     bands_.assign(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows), {});
     cells_.assign(static_cast<std::size_t>(stride_) * kBandRows, 0.0f);
     touchedChunks_.assign(static_cast<std::size_t>(chunkStride_), 0);
-    run_.assign(static_cast<std::size_t>(stride_), 0);
+    alpha_.assign(static_cast<std::size_t>(stride_), 0);
 }
 
 void CoverageAccumulator::Clear()
@@ -161,4 +165,69 @@ void CoverageAccumulator::AddToRow(float* cells, double xTop, double xBottom, do
         cells[x] += static_cast<float>(height * (covered - before));
         before = covered;
     }
+}
+
+namespace {
+
+std::uint8_t Alpha(float sum)
+{
+    return static_cast<std::uint8_t>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
+}
+
+#if defined(__SSE2__)
+// Eight pixels at once: the running sum within four lanes by two shifted additions, carried
+// from lane to lane, then scaled to alpha values.
+float ResolveEight(float* cells, std::uint8_t* alpha, float sum)
+{
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 one = _mm_set1_ps(1), scale = _mm_set1_ps(255), half = _mm_set1_ps(0.5f);
+    __m128 carry = _mm_set1_ps(sum);
+    __m128i values[2];
+    for (int i = 0; i < 2; ++i) {
+        __m128 v = _mm_loadu_ps(cells + 4 * i);
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 4)));
+        v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 8)));
+        v = _mm_add_ps(v, carry);
+        carry = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128 c = _mm_min_ps(_mm_and_ps(v, magnitude), one);
+        values[i] = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
+    }
+    const __m128i words = _mm_packs_epi32(values[0], values[1]);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(alpha), _mm_packus_epi16(words, words));
+    _mm_storeu_ps(cells, _mm_setzero_ps());
+    _mm_storeu_ps(cells + 4, _mm_setzero_ps());
+    return _mm_cvtss_f32(carry);
+}
+#endif
+
+}  // namespace
+
+void CoverageAccumulator::ResolveRow(int r, int low, int end)
+{
+    static_assert(kChunkShift == 3, "chunks of eight pixels are resolved eight at a time");
+    float* row = cells_.data() + static_cast<std::size_t>(r) * stride_;
+    float sum = 0;
+    for (int x = low; x < end;) {
+        const int chunkEnd = std::min(end, ((x >> kChunkShift) + 1) << kChunkShift);
+        if (!touchedChunks_[x >> kChunkShift]) {
+            // No edge reached these pixels: they keep the coverage they start with.
+            std::memset(alpha_.data() + x, Alpha(sum), static_cast<std::size_t>(chunkEnd - x));
+            x = chunkEnd;
+            continue;
+        }
+#if defined(__SSE2__)
+        if (chunkEnd - x == 8) {
+            sum = ResolveEight(row + x, alpha_.data() + x, sum);
+            x = chunkEnd;
+            continue;
+        }
+#endif
+        for (; x < chunkEnd; ++x) {
+            sum += row[x];
+            row[x] = 0;
+            alpha_[x] = Alpha(sum);
+        }
+    }
+    // Edges right of the last pixel drawn leave cells that nothing reads.
+    std::fill(row + end, row + std::min(bandHigh_ + 1, stride_), 0.0f);
 }

@@ -48,7 +48,8 @@ private:
     void AddEdgePiece(QPointF a, QPointF b, double sign);
     void ScanEdge(const Edge& e, int bandTop);
     void AddToRow(float* cells, double xTop, double xBottom, double height);
-    static std::uint8_t Alpha(float sum);
+    // Turns row r of the band into alpha values for pixels low .. end - 1, and clears it.
+    void ResolveRow(int r, int low, int end);
 
     int width_ = 0;
     int height_ = 0;
@@ -61,14 +62,8 @@ private:
     std::vector<float> cells_;
     std::vector<std::uint8_t> touchedChunks_;
     int bandLow_ = 0, bandHigh_ = -1;
-    std::vector<std::uint8_t> run_;  // one run of alpha values handed over
+    std::vector<std::uint8_t> alpha_;  // one row's coverage as alpha values
 };
-
-inline std::uint8_t CoverageAccumulator::Alpha(float sum)
-{
-    const float c = sum < 0 ? -sum : sum;
-    return c >= 1 ? 255 : static_cast<std::uint8_t>(c * 255 + 0.5f);
-}
 
 template <class Spans, class BandDone>
 void CoverageAccumulator::Drain(Spans&& spans, BandDone&& bandDone)
@@ -86,45 +81,17 @@ void CoverageAccumulator::Drain(Spans&& spans, BandDone&& bandDone)
         const int rows = std::min(kBandRows, height_ - bandTop);
         const int low = bandLow_, end = std::min(bandHigh_ + 1, width_);
         for (int r = 0; r < rows && low < end; ++r) {
-            const int y = bandTop + r;
-            float* row = cells_.data() + static_cast<std::size_t>(r) * stride_;
-            float sum = 0;
-            int runStart = -1;  // first pixel of the run being gathered
-            auto close = [&](int x) {
-                if (runStart >= 0)
-                    spans(y, runStart, run_.data(), x - runStart);
-                runStart = -1;
-            };
+            ResolveRow(r, low, end);
             for (int x = low; x < end;) {
-                const int chunk = x >> kChunkShift;
-                const int chunkEnd = std::min(end, (chunk + 1) << kChunkShift);
-                if (touchedChunks_[chunk]) {
-                    for (; x < chunkEnd; ++x) {
-                        sum += row[x];
-                        row[x] = 0;
-                        const std::uint8_t a = Alpha(sum);
-                        if (a == 0) {
-                            close(x);
-                            continue;
-                        }
-                        if (runStart < 0)
-                            runStart = x;
-                        run_[x - runStart] = a;
-                    }
-                } else {
-                    const std::uint8_t a = Alpha(sum);
-                    if (a == 0) {
-                        close(x);
-                    } else {
-                        if (runStart < 0)
-                            runStart = x;
-                        std::fill(run_.data() + (x - runStart), run_.data() + (chunkEnd - runStart), a);
-                    }
-                    x = chunkEnd;
+                if (!alpha_[x]) {
+                    ++x;
+                    continue;
                 }
+                const int start = x;
+                while (x < end && alpha_[x])
+                    ++x;
+                spans(bandTop + r, start, alpha_.data() + start, x - start);
             }
-            close(end);
-            std::fill(row + end, row + std::max(end, std::min(bandHigh_ + 1, stride_)), 0.0f);
         }
         if (low <= bandHigh_)
             std::fill(touchedChunks_.begin() + (low >> kChunkShift), touchedChunks_.begin() + (bandHigh_ >> kChunkShift) + 1, 0);
