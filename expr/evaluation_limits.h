@@ -10,15 +10,29 @@ namespace kurvano {
 // stack holds under 200 KB in a release build and under 1 MB with AddressSanitizer.
 constexpr int kMaxDepth = 512;
 
-// Work units one evaluation may spend on user-function calls: each call costs kCallWork plus
-// the length of its substituted body, so that the units track time (5 to 12 ns each on the
-// development machine) whatever the shape of the definitions. The runaway case, definitions
-// that each call the one below twice (f1(t):=t+t; f2(t):=f1(t)+f1(t); ... f30(x), 2^30 calls),
-// stops after about 200 calls and 0.12 ms, so a repaint of 1920 columns of it takes about
-// 0.25 s; with the slowest bodies found (chains of built-ins) about 0.4 s. Ordinary input stays
-// far below: 200 nested calls of a short body use about 11,000 units, as do 100 calls of an
-// 80-byte body.
-constexpr std::size_t kWorkBudget = 16384;
-constexpr std::size_t kCallWork = 32;
+// Work units one evaluation may spend. A unit is about the same time whatever spends it (0.5 to
+// 1 ns on the development machine), and what a line spends depends only on its text and the
+// definitions, never on x or on values, so a line reaches the budget at every x or at none.
+// Charged are: every byte of the text, once at the start; every factor read but a unary minus;
+// every built-in and every "^"; every "!" at the cost of the largest factorial; every user call;
+// and, for the body of each call, its bytes, a comparison for each parameter name an identifier
+// is held against, and for each argument put in the cost of the longest text of a double,
+// written, copied and read back, whatever the argument's own text. An argument read a second
+// time after an error is charged again. The slowest lines found (fan-outs of long bodies, of
+// divisions, of factorials, of many parameters) spend the budget in about 100 microseconds,
+// so a repaint of 1920 columns of one takes about 0.2 s, while the logistic map composed 128
+// times (255 short calls) spends about 105,000.
+constexpr std::size_t kWorkBudget = 120000;
+constexpr std::size_t kFactorWork = 20;
+constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
+constexpr std::size_t kFactorialWork = 640;   // 119!, 118 products in a row
+constexpr std::size_t kCallWork = 130;        // look-up, argument list, copy of the body
+constexpr std::size_t kArgumentWork = 80;
+constexpr std::size_t kNameComparisonWork = 8;
+
+// A call of a function among the first kMarkedFunctions of the map is checked for recursion in
+// one step; for a later one the chain of calls is walked, at kActiveCallWork a call passed.
+constexpr std::size_t kMarkedFunctions = 512;
+constexpr std::size_t kActiveCallWork = 4;
 
 }  // namespace kurvano

@@ -65,7 +65,10 @@ double Factor(ExprParser& parser);
 // power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
 inline double Power(ExprParser& parser) {
     double value = Factor(parser);
-    while (parser.stopped == nullptr && parser.scanner.Char('^')) value = std::pow(value, Factor(parser));
+    while (parser.stopped == nullptr && parser.scanner.Char('^')) {
+        const double exponent = Factor(parser);
+        if (parser.Spend(kBuiltinWork)) value = std::pow(value, exponent);
+    }
     return value;
 }
 
@@ -108,17 +111,22 @@ double Factor(ExprParser& parser) {
     const DepthLevel level(parser);
     Scanner& scanner = parser.scanner;
     if (scanner.Char('-')) return -Factor(parser);
+    // Not charged for a unary minus: a negative argument put into a body then reads at the cost
+    // of a positive one.
+    if (!parser.Spend(kFactorWork)) return 0.0;
     if (const UserFunction* function = TakeUserCall(parser)) return CallUserFunction(parser, *function);
 
+    // No built-in is named like a constant, so the order of the two, commonest first, is free.
     const std::string_view word = scanner.Word();
-    if (const Builtin* builtin = FindBuiltin(word)) {
-        scanner.PassWord(word);
-        return builtin->apply(Factor(parser));
-    }
     double value;
     if (FindConstant(word, parser.x, value)) {
         scanner.PassWord(word);
         return value;
+    }
+    if (const Builtin* builtin = FindBuiltin(word)) {
+        scanner.PassWord(word);
+        const double argument = Factor(parser);
+        return parser.Spend(kBuiltinWork) ? builtin->apply(argument) : 0.0;
     }
 
     if (scanner.Char('(')) {
@@ -136,7 +144,7 @@ double Factor(ExprParser& parser) {
         }
         value = number.value;
     }
-    if (scanner.Char('!')) value = Factorial(parser, value);
+    if (scanner.Char('!') && parser.Spend(kFactorialWork)) value = Factorial(parser, value);
     return value;
 }
 
