@@ -22,13 +22,13 @@ constexpr int kMaxDepth = 512;
 // divisions, of factorials, of many parameters) spend the budget in about 100 microseconds,
 // so a repaint of 1920 columns of one takes about 0.2 s, while the logistic map composed 128
 // times (255 short calls) spends about 105,000.
-constexpr std::size_t kWorkBudget = 120000;
+constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
 constexpr std::size_t kFactorialWork = 640;   // 119!, 118 products in a row
 constexpr std::size_t kCallWork = 130;        // look-up, argument list, copy of the body
-constexpr std::size_t kArgumentWork = 80;
-constexpr std::size_t kNameComparisonWork = 8;
+constexpr std::size_t kArgumentWork = 100;
+constexpr std::size_t kNameComparisonWork = 14;
 
 // A call of a function among the first kMarkedFunctions of the map is checked for recursion in
 // one step; for a later one the chain of calls is walked, at kActiveCallWork a call passed.

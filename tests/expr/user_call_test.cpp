@@ -336,7 +336,7 @@ TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
         cases.push_back({{Repeated("*", count)}, "g(x)"});
         cases.push_back({{Repeated("-", count / 2), "h(t):=g(t)+g(-t)"}, "h(x)"});
     }
-    for (const int levels : {9, 10}) {
+    for (const int levels : {8, 9, 10}) {
         cases.push_back({FanOutDefinitions(levels), "f" + std::to_string(levels) + "(x)"});
     }
     const std::vector<double> xs = Sweep(400);
