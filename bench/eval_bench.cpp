@@ -75,7 +75,7 @@ void BM_RunawayFanOut(benchmark::State& state) {
 }
 BENCHMARK(BM_RunawayFanOut)->Unit(benchmark::kMicrosecond);
 
-// The slowest body per unit of the work budget found: a chain of built-ins.
+// The same fan-out with chains of built-ins for its first body.
 void BM_RunawayFanOutOfBuiltins(benchmark::State& state) {
     const FunctionMap map = FanOut("sin sin sin sin sin sin sin sin sin sin sin sin t");
     EvaluateOver(state, "f30(x)", &map);

@@ -21,7 +21,7 @@ constexpr int kMaxDepth = 512;
 // time after an error is charged again. The slowest lines found (fan-outs of long bodies, of
 // divisions, of factorials, of many parameters) spend the budget in about 100 microseconds,
 // so a repaint of 1920 columns of one takes about 0.2 s, while the logistic map composed 128
-// times (255 short calls) spends about 105,000.
+// times (255 short calls) spends about 111,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest

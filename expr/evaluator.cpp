@@ -62,7 +62,8 @@ const UserFunction* TakeUserCall(ExprParser& parser) {
 
 double Factor(ExprParser& parser);
 
-// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
+// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2. Each "^" is charged as a
+// built-in: pow costs about as much as sin.
 inline double Power(ExprParser& parser) {
     double value = Factor(parser);
     while (parser.stopped == nullptr && parser.scanner.Char('^')) {
