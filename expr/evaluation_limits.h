@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "expr/number_text.h"
+
 namespace kurvano {
 
 // Factors open at once: each parenthesis, unary minus, built-in and user call opens one, so
@@ -21,13 +23,14 @@ constexpr int kMaxDepth = 512;
 // time after an error is charged again. The slowest lines found (fan-outs of long bodies, of
 // divisions, of factorials, of many parameters) spend the budget in about 100 microseconds,
 // so a repaint of 1920 columns of one takes about 0.2 s, while the logistic map composed 128
-// times (255 short calls) spends about 111,000.
+// times (255 short calls) spends about 112,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
 constexpr std::size_t kFactorialWork = 640;   // 119!, 118 products in a row
 constexpr std::size_t kCallWork = 130;        // look-up, argument list, copy of the body
-constexpr std::size_t kArgumentWork = 100;
+// An argument put into a body, counted at the longest text of a double and its parentheses.
+constexpr std::size_t kArgumentWork = 4 * (kLongestNumberText + 2);
 constexpr std::size_t kNameComparisonWork = 14;
 
 // A call of a function among the first kMarkedFunctions of the map is checked for recursion in
