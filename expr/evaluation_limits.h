@@ -13,17 +13,18 @@ namespace kurvano {
 constexpr int kMaxDepth = 512;
 
 // Work units one evaluation may spend. A unit is about the same time whatever spends it (0.5 to
-// 1 ns on the development machine), and what a line spends depends only on its text and the
-// definitions, never on x or on values, so a line reaches the budget at every x or at none.
-// Charged are: every byte of the text, once at the start; every factor read but a unary minus;
-// every built-in and every "^"; every "!" at the cost of the largest factorial; every user call;
-// and, for the body of each call, its bytes, a comparison for each parameter name an identifier
-// is held against, and for each argument put in the cost of the longest text of a double,
-// written, copied and read back, whatever the argument's own text. An argument read a second
-// time after an error is charged again. The slowest lines found (fan-outs of long bodies, of
-// divisions, of factorials, of many parameters) spend the budget in about 100 microseconds,
-// so a repaint of 1920 columns of one takes about 0.2 s, while the logistic map composed 128
-// times (255 short calls) spends about 112,000.
+// 1.2 ns on the development machine, as loaded), and what a line spends depends only on its text
+// and the definitions, never on x or on values, so a line reaches the budget at every x or at
+// none. Charged are: every byte of the text, once at the start; every factor read but a unary
+// minus; every built-in and every "^"; every "!" at the cost of the largest factorial; every user
+// call; and, for the body of each call, its bytes, a comparison for each parameter name an
+// identifier is held against, and for each argument put in the cost of the longest text of a
+// double, written, copied and read back, whatever the argument's own text. An argument read a
+// second time after an error is charged again. The slowest lines found (fan-outs of long bodies,
+// of arguments, of factorials; long runs of divisions or of long numbers) spend the budget in
+// about 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of
+// one takes about 0.2 s, while the logistic map composed 128 times (255 short calls) spends
+// about 112,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
