@@ -43,7 +43,7 @@ SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::ve
                                           const std::vector<double>& args, std::size_t maxWork) {
     SubstitutedBody result{std::string(), 0};
     std::string& out = result.text;
-    out.reserve(body.size() + 8 * params.size());
+    out.reserve(body.size() + (kLongestNumberText + 2) * params.size());  // one use of each, at most
     const std::size_t size = body.size();
     std::size_t copied = 0;  // the body before this is in out
     std::size_t i = 0;
