@@ -27,11 +27,13 @@ constexpr int kMaxDepth = 512;
 // about 112,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
+constexpr std::size_t kNumberWork = 20;       // a number's conversion, beyond its factor
+constexpr std::size_t kLongNumberWork = 3;    // each digit beyond kLongestNumberText
 constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
 constexpr std::size_t kFactorialWork = 640;   // 119!, 118 products in a row
 constexpr std::size_t kCallWork = 130;        // look-up, argument list, copy of the body
 // An argument put into a body, counted at the longest text of a double and its parentheses.
-constexpr std::size_t kArgumentWork = 4 * (kLongestNumberText + 2);
+constexpr std::size_t kArgumentWork = 3 * (kLongestNumberText + 2);
 constexpr std::size_t kNameComparisonWork = 14;
 
 // A call of a function among the first kMarkedFunctions of the map is checked for recursion in

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "expr/builtins.h"
+#include "expr/char_class.h"
 #include "expr/constants.h"
 #include "expr/evaluation_limits.h"
 #include "expr/user_call.h"
@@ -111,10 +112,11 @@ double Factor(ExprParser& parser) {
     }
     const DepthLevel level(parser);
     Scanner& scanner = parser.scanner;
+    // A minus right before a digit is not charged, so that the text of a negative argument put
+    // into a body reads at the cost of a positive one; the number after it is.
+    const bool minusBeforeDigit = scanner.IsChar('-') && IsDigit(scanner.GetPos()[1]);
+    if (!minusBeforeDigit && !parser.Spend(kFactorWork)) return 0.0;
     if (scanner.Char('-')) return -Factor(parser);
-    // Not charged for a unary minus: a negative argument put into a body then reads at the cost
-    // of a positive one.
-    if (!parser.Spend(kFactorWork)) return 0.0;
     if (const UserFunction* function = TakeUserCall(parser)) return CallUserFunction(parser, *function);
 
     // No built-in is named like a constant, so the order of the two, commonest first, is free.
@@ -138,6 +140,10 @@ double Factor(ExprParser& parser) {
             return value;
         }
     } else {
+        // Every number is converted; a digit beyond the longest text of an argument costs more.
+        const std::size_t length = scanner.MantissaLength();
+        const std::size_t beyond = length > kLongestNumberText ? length - kLongestNumberText : 0;
+        if (!parser.Spend(kNumberWork + kLongNumberWork * beyond)) return 0.0;
         const ScannedNumber number = scanner.ReadDouble();
         if (number.error != nullptr) {
             parser.Fail(number.error);

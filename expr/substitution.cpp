@@ -67,6 +67,8 @@ SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::ve
             }
         } else if (StartsNumber(body, i)) {
             end = NumberEnd(body, i);
+        } else {
+            while (end < size && !IsIdStart(body[end]) && !StartsNumber(body, end)) ++end;
         }
         result.work += end - i;
         i = end;

@@ -231,9 +231,9 @@ TEST(UserCallRunaway, ChainsOfAThousandCallsFail) {
     EXPECT_EQ(Evaluate(text.c_str(), 0.5, &map), kNoValue);
 }
 
-// f1(t):=t+t; fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
-std::vector<std::string> FanOutDefinitions(int levels) {
-    std::vector<std::string> definitions = {"f1(t):=t+t"};
+// f1(t):=t+t (or first); fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
+std::vector<std::string> FanOutDefinitions(int levels, const std::string& first = "t+t") {
+    std::vector<std::string> definitions = {"f1(t):=" + first};
     for (int k = 2; k <= levels; ++k) {
         const std::string below = "f" + std::to_string(k - 1) + "(t)";
         definitions.push_back("f" + std::to_string(k) + "(t):=" + below + "+" + below);
@@ -297,23 +297,28 @@ TEST(UserCallRunaway, WhetherTheBudgetSufficesDoesNotDependOnTheDigitsOfX) {
     ExpectValueAtEveryXOrNone(Sweep(1920), "f300(x)", MapOf(ChainDefinitions(300)));
 }
 
-TEST(UserCallRunaway, ExpensiveWorkReachesTheBound) {
-    // Ten factorials of 119, doubled eight times: 2,560 factorials of the largest kind.
-    std::vector<std::string> definitions = {"a(t):=119!+119!+119!+119!+119!+119!+119!+119!+119!+119!"};
-    for (char name = 'b'; name <= 'i'; ++name) {
-        const std::string below = std::string(1, static_cast<char>(name - 1)) + "(t)";
-        definitions.push_back(std::string(1, name) + "(t):=" + below + "+" + below);
-    }
-    const FunctionMap map = MapOf(definitions);
-    EXPECT_EQ(ErrorOf("i(x)", &map), "evaluation too long");
-    EXPECT_EQ(Evaluate("i(x)", 1.0, &map), kNoValue);
+std::string Repeat(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += text;
+    return out;
 }
 
-// g(t) whose body holds t count times, joined by op.
-std::string Repeated(const std::string& op, int count) {
-    std::string body = "t";
-    for (int i = 1; i < count; ++i) body += op + "t";
-    return "g(t):=" + body;
+// Each kind of costly work, fanned out to 2^20 calls, is stopped by the budget.
+TEST(UserCallRunaway, ExpensiveWorkReachesTheBound) {
+    const std::string bodies[] = {
+        Repeat("119!+", 9) + "119!",             // ten factorials of the largest kind
+        Repeat("tan ", 12) + "1e300*t",          // built-ins at their slowest
+        Repeat("-", 400) + "t",                  // unary minus
+        "t*0." + std::string(700, '7'),          // a long number
+        "t /*" + std::string(3000, ' ') + "*/",  // a long comment
+        Repeat("x/", 300) + "t",                 // a long body of factors
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 30));
+        const FunctionMap map = MapOf(FanOutDefinitions(20, body));
+        EXPECT_EQ(ErrorOf("f20(x)", &map), "evaluation too long");
+        EXPECT_EQ(Evaluate("f20(x)", 1.0, &map), kNoValue);
+    }
 }
 
 // Lines about as costly as the budget allows, some within and some beyond it: each has a value
@@ -333,8 +338,8 @@ TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
         cases.push_back({ChainDefinitions(length), "f" + std::to_string(length) + "(x)"});
     }
     for (const int count : {700, 800, 900, 1000}) {
-        cases.push_back({{Repeated("*", count)}, "g(x)"});
-        cases.push_back({{Repeated("-", count / 2), "h(t):=g(t)+g(-t)"}, "h(x)"});
+        cases.push_back({{"g(t):=t" + Repeat("*t", count - 1)}, "g(x)"});
+        cases.push_back({{"g(t):=t" + Repeat("-t", count / 2 - 1), "h(t):=g(t)+g(-t)"}, "h(x)"});
     }
     for (const int levels : {8, 9, 10}) {
         cases.push_back({FanOutDefinitions(levels), "f" + std::to_string(levels) + "(x)"});
