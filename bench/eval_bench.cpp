@@ -172,6 +172,15 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)",
                       return definitions;
                   }())
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_unary_minus, "f30(x)", FanOutOf(Repeat("-", 400) + "t"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_comments, "f30(x)", FanOutOf("t /*" + std::string(5000, ' ') + "*/"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_long_numbers, "f30(x)",
+                  FanOutOf("t*9007199254740993." + std::string(700, '0') + "1"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_underflows, "f30(x)", FanOutOf(Repeat("1e-300*", 300) + "t"))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)",
                   [] {
                       std::vector<std::string> definitions = {"f1(t):=t+1"};

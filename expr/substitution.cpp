@@ -70,7 +70,7 @@ SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::ve
         } else {
             while (end < size && !IsIdStart(body[end]) && !StartsNumber(body, end)) ++end;
         }
-        result.work += end - i;
+        result.work += kBodyByteWork * (end - i);
         i = end;
     }
     out.append(body, copied, i - copied);
