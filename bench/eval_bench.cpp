@@ -58,26 +58,31 @@ BENCHMARK_CAPTURE(BM_UserCall, f_x, "f(x)");
 BENCHMARK_CAPTURE(BM_UserCall, unclosed_f_2, "f(2");
 BENCHMARK_CAPTURE(BM_UserCall, argument_error_f_sin_open, "f(sin()");
 
-// f1(t):=<first>; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
-FunctionMap FanOut(const std::string& first) {
+FunctionMap MapOf(const std::vector<std::string>& definitions) {
     FunctionMap map;
-    AddDefinition(map, "f1(t):=" + first);
-    for (int k = 2; k <= 30; ++k) {
-        const std::string below = "f" + std::to_string(k - 1) + "(t)";
-        AddDefinition(map, "f" + std::to_string(k) + "(t):=" + below + "+" + below);
-    }
+    for (const std::string& definition : definitions) AddDefinition(map, definition);
     return map;
 }
 
+// f1(t):=<first>; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30: 2^30 calls unless the work budget stops it.
+std::vector<std::string> FanOutOf(const std::string& first) {
+    std::vector<std::string> definitions = {"f1(t):=" + first};
+    for (int k = 2; k <= 30; ++k) {
+        const std::string below = "f" + std::to_string(k - 1) + "(t)";
+        definitions.push_back("f" + std::to_string(k) + "(t):=" + below + "+" + below);
+    }
+    return definitions;
+}
+
 void BM_RunawayFanOut(benchmark::State& state) {
-    const FunctionMap map = FanOut("t+t");
+    const FunctionMap map = MapOf(FanOutOf("t+t"));
     EvaluateOver(state, "f30(x)", &map);
 }
 BENCHMARK(BM_RunawayFanOut)->Unit(benchmark::kMicrosecond);
 
 // The same fan-out with chains of built-ins for its first body.
 void BM_RunawayFanOutOfBuiltins(benchmark::State& state) {
-    const FunctionMap map = FanOut("sin sin sin sin sin sin sin sin sin sin sin sin t");
+    const FunctionMap map = MapOf(FanOutOf("sin sin sin sin sin sin sin sin sin sin sin sin t"));
     EvaluateOver(state, "f30(x)", &map);
 }
 BENCHMARK(BM_RunawayFanOutOfBuiltins)->Unit(benchmark::kMicrosecond);
@@ -96,12 +101,6 @@ std::string Repeat(const std::string& text, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += text;
     return out;
-}
-
-FunctionMap MapOf(const std::vector<std::string>& definitions) {
-    FunctionMap map;
-    for (const std::string& definition : definitions) AddDefinition(map, definition);
-    return map;
 }
 
 // EvaluateOver, reporting the work units of one sample and the nanoseconds each unit takes.
@@ -136,16 +135,6 @@ BENCHMARK_CAPTURE(BM_UnitOf, calls_fanning_out, "g8(x)",
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnitOf, calls_nested, Repeat("f(", 200) + "x" + std::string(200, ')'), kOneDefinition)
     ->Unit(benchmark::kMicrosecond);
-
-// Definitions that fan out: first(t):=body; fk(t):=f(k-1)(t)+f(k-1)(t) up to f30, 2^30 calls.
-std::vector<std::string> FanOutOf(const std::string& body) {
-    std::vector<std::string> definitions = {"f1(t):=" + body};
-    for (int k = 2; k <= 30; ++k) {
-        const std::string below = "f" + std::to_string(k - 1) + "(t)";
-        definitions.push_back("f" + std::to_string(k) + "(t):=" + below + "+" + below);
-    }
-    return definitions;
-}
 
 std::string Parameters(int count, const char* separator) {
     std::string out;
@@ -190,7 +179,7 @@ BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)",
                       return definitions;
                   }())
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BudgetBound, divisions, Repeat("x/", 5500) + "x", kOneDefinition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, divisions, Repeat("x/", 6000) + "x", kOneDefinition)->Unit(benchmark::kMicrosecond);
 
 // The logistic map composed 128 times: 255 short calls that must stay within the budget.
 void BM_LogisticComposition(benchmark::State& state) {
