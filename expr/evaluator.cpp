@@ -119,17 +119,19 @@ double Factor(ExprParser& parser) {
     if (scanner.Char('-')) return -Factor(parser);
     if (const UserFunction* function = TakeUserCall(parser)) return CallUserFunction(parser, *function);
 
-    // No built-in is named like a constant, so the order of the two, commonest first, is free.
-    const std::string_view word = scanner.Word();
     double value;
-    if (FindConstant(word, parser.x, value)) {
-        scanner.PassWord(word);
-        return value;
-    }
-    if (const Builtin* builtin = FindBuiltin(word)) {
-        scanner.PassWord(word);
-        const double argument = Factor(parser);
-        return parser.Spend(kBuiltinWork) ? builtin->apply(argument) : 0.0;
+    if (IsLetter(*scanner.GetPos())) {  // as every keyword does
+        // No built-in is named like a constant, so the order of the two, commonest first, is free.
+        const std::string_view word = scanner.Word();
+        if (FindConstant(word, parser.x, value)) {
+            scanner.PassWord(word);
+            return value;
+        }
+        if (const Builtin* builtin = FindBuiltin(word)) {
+            scanner.PassWord(word);
+            const double argument = Factor(parser);
+            return parser.Spend(kBuiltinWork) ? builtin->apply(argument) : 0.0;
+        }
     }
 
     if (scanner.Char('(')) {
