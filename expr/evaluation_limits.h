@@ -25,7 +25,7 @@ constexpr int kMaxDepth = 512;
 // products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in
 // about 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of
 // one takes about 0.2 s, while the logistic map composed 128 times (255 short calls) spends
-// about 115,000.
+// about 117,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kNumberWork = 20;       // a number's conversion, beyond its factor
