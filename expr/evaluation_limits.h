@@ -18,10 +18,10 @@ constexpr int kMaxDepth = 512;
 // none. Charged are: every byte of the text, once at the start; every factor read (but a minus
 // right before a digit); every number, and each digit of one longer than any argument's text;
 // every built-in and every "^"; every "!" at the cost of the largest factorial; every user call;
-// and, for the body of each call, its bytes twice, a comparison for each parameter name an identifier
-// is held against, and for each argument put in the longest text of a double, whatever the
-// argument's own text. An argument read a second time after an error is charged again. The
-// slowest lines found (fan-outs of long bodies, of comments, of unary minus, of factorials;
+// and, for the body of each call, its bytes twice, a comparison for each parameter name an
+// identifier is held against, and for each argument put in the longest text of a double,
+// whatever the argument's own text. An argument read a second time after an error is charged
+// again. The slowest lines found (fan-outs of long bodies, of long numbers, of factorials;
 // products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in
 // about 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of
 // one takes about 0.2 s, while the logistic map composed 128 times (255 short calls) spends
