@@ -38,7 +38,7 @@ const Builtin kBuiltins[] = {
     {"arctanh", [](double v) { return std::atanh(v); }},
 };
 
-// Every name has two to seven letters; "x" and "e", the commonest words, leave at once.
+// Every name has two to seven letters: a word of another length leaves at once.
 constexpr std::size_t kShortestName = 2;
 constexpr std::size_t kLongestName = 7;
 
@@ -47,7 +47,8 @@ constexpr std::size_t kLongestName = 7;
 const Builtin* FindBuiltin(std::string_view word) {
     if (word.size() < kShortestName || word.size() > kLongestName) return nullptr;
     for (const Builtin& builtin : kBuiltins) {
-        if (builtin.name == word) return &builtin;
+        // The first letter first: it turns most names away before a comparison call.
+        if (builtin.name[0] == word[0] && builtin.name == word) return &builtin;
     }
     return nullptr;
 }

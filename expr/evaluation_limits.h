@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "expr/number_text.h"
+
 namespace kurvano {
 
 // Factors open at once: each parenthesis, unary minus, built-in and user call opens one, so
@@ -10,15 +12,36 @@ namespace kurvano {
 // stack holds under 200 KB in a release build and under 1 MB with AddressSanitizer.
 constexpr int kMaxDepth = 512;
 
-// Work units one evaluation may spend on user-function calls: each call costs kCallWork plus
-// the length of its substituted body, so that the units track time (5 to 12 ns each on the
-// development machine) whatever the shape of the definitions. The runaway case, definitions
-// that each call the one below twice (f1(t):=t+t; f2(t):=f1(t)+f1(t); ... f30(x), 2^30 calls),
-// stops after about 200 calls and 0.12 ms, so a repaint of 1920 columns of it takes about
-// 0.25 s; with the slowest bodies found (chains of built-ins) about 0.4 s. Ordinary input stays
-// far below: 200 nested calls of a short body use about 11,000 units, as do 100 calls of an
-// 80-byte body.
-constexpr std::size_t kWorkBudget = 16384;
-constexpr std::size_t kCallWork = 32;
+// Work units one evaluation may spend. A unit is about the same time whatever spends it (0.4 to
+// 1.2 ns on the development machine, as loaded), and what a line spends depends only on its text
+// and the definitions, never on x or on values, so a line reaches the budget at every x or at
+// none. Charged are: every byte of the text, once at the start; every factor read (but a minus
+// right before a digit); every number, and each digit of one longer than any argument's text;
+// every built-in and every "^"; every "!" at the cost of the largest factorial; every user call;
+// and, for the body of each call, its bytes twice, a comparison for each parameter name an
+// identifier is held against, and for each argument put in the longest text of a double,
+// whatever the argument's own text. An argument read a second time after an error is charged
+// again. The slowest lines found (fan-outs of long bodies, of long numbers, of factorials;
+// products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in
+// about 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of
+// one takes about 0.2 s, while the logistic map composed 128 times (255 short calls) spends
+// about 117,000.
+constexpr std::size_t kWorkBudget = 130000;
+constexpr std::size_t kFactorWork = 20;
+constexpr std::size_t kNumberWork = 20;       // a number's conversion, beyond its factor
+constexpr std::size_t kLongNumberWork = 3;    // each digit beyond kLongestNumberText
+constexpr std::size_t kBuiltinWork = 140;     // tan and sin of 1e300 take the longest
+constexpr std::size_t kFactorialWork = 640;   // 119!, 118 products in a row
+constexpr std::size_t kCallWork = 130;        // look-up, argument list, copy of the body
+constexpr std::size_t kBodyByteWork = 2;      // read by the substitution, then by the scanner
+// An argument put into a body: written, copied and read back at the longest text of a double
+// and its parentheses.
+constexpr std::size_t kArgumentWork = 3 * (kLongestNumberText + 2);
+constexpr std::size_t kNameComparisonWork = 14;
+
+// A call of a function among the first kMarkedFunctions of the map is checked for recursion in
+// one step; for a later one the chain of calls is walked, at kActiveCallWork a call passed.
+constexpr std::size_t kMarkedFunctions = 512;
+constexpr std::size_t kActiveCallWork = 4;
 
 }  // namespace kurvano

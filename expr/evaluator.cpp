@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "expr/builtins.h"
+#include "expr/char_class.h"
 #include "expr/constants.h"
 #include "expr/evaluation_limits.h"
 #include "expr/user_call.h"
@@ -62,10 +63,14 @@ const UserFunction* TakeUserCall(ExprParser& parser) {
 
 double Factor(ExprParser& parser);
 
-// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2.
+// power := factor { "^" factor }, folded from the left: 2^3^2 = (2^3)^2. Each "^" is charged as a
+// built-in: pow costs about as much as sin.
 inline double Power(ExprParser& parser) {
     double value = Factor(parser);
-    while (parser.stopped == nullptr && parser.scanner.Char('^')) value = std::pow(value, Factor(parser));
+    while (parser.stopped == nullptr && parser.scanner.Char('^')) {
+        const double exponent = Factor(parser);
+        if (parser.Spend(kBuiltinWork)) value = std::pow(value, exponent);
+    }
     return value;
 }
 
@@ -107,18 +112,26 @@ double Factor(ExprParser& parser) {
     }
     const DepthLevel level(parser);
     Scanner& scanner = parser.scanner;
+    // A minus right before a digit is not charged, so that the text of a negative argument put
+    // into a body reads at the cost of a positive one; the number after it is.
+    const bool minusBeforeDigit = scanner.IsChar('-') && IsDigit(scanner.GetPos()[1]);
+    if (!minusBeforeDigit && !parser.Spend(kFactorWork)) return 0.0;
     if (scanner.Char('-')) return -Factor(parser);
     if (const UserFunction* function = TakeUserCall(parser)) return CallUserFunction(parser, *function);
 
-    const std::string_view word = scanner.Word();
-    if (const Builtin* builtin = FindBuiltin(word)) {
-        scanner.PassWord(word);
-        return builtin->apply(Factor(parser));
-    }
     double value;
-    if (FindConstant(word, parser.x, value)) {
-        scanner.PassWord(word);
-        return value;
+    if (IsLetter(*scanner.GetPos())) {  // as every keyword does
+        // No built-in is named like a constant, so the order of the two, commonest first, is free.
+        const std::string_view word = scanner.Word();
+        if (FindConstant(word, parser.x, value)) {
+            scanner.PassWord(word);
+            return value;
+        }
+        if (const Builtin* builtin = FindBuiltin(word)) {
+            scanner.PassWord(word);
+            const double argument = Factor(parser);
+            return parser.Spend(kBuiltinWork) ? builtin->apply(argument) : 0.0;
+        }
     }
 
     if (scanner.Char('(')) {
@@ -129,6 +142,10 @@ double Factor(ExprParser& parser) {
             return value;
         }
     } else {
+        // Every number is converted; a digit beyond the longest text of an argument costs more.
+        const std::size_t length = scanner.MantissaLength();
+        const std::size_t beyond = length > kLongestNumberText ? length - kLongestNumberText : 0;
+        if (!parser.Spend(kNumberWork + kLongNumberWork * beyond)) return 0.0;
         const ScannedNumber number = scanner.ReadDouble();
         if (number.error != nullptr) {
             parser.Fail(number.error);
@@ -136,7 +153,7 @@ double Factor(ExprParser& parser) {
         }
         value = number.value;
     }
-    if (scanner.Char('!')) value = Factorial(parser, value);
+    if (scanner.Char('!') && parser.Spend(kFactorialWork)) value = Factorial(parser, value);
     return value;
 }
 

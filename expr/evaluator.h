@@ -14,8 +14,11 @@
 // function must each be one expr: only white space and comments may follow it. Every error is
 // a ParseError.
 
+#include <bitset>
 #include <cstddef>
+#include <cstring>
 
+#include "expr/evaluation_limits.h"
 #include "expr/parse_error.h"
 #include "expr/scanner.h"
 #include "expr/user_function.h"
@@ -29,18 +32,24 @@ struct ActiveCall {
 };
 
 // The state of one evaluation. A user-function call reads the body with the same parser, so the
-// bounds on depth, recursion and work hold for the whole evaluation.
+// bounds on depth, recursion and work hold for the whole evaluation. The text is charged in full
+// at the start, so a text longer than the budget is refused before any of it is read.
 struct ExprParser {
     ExprParser(const char* text, double x, const FunctionMap* functions)
-        : scanner(text), x(x), functions(functions) {}
+        : scanner(text), x(x), functions(functions) {
+        Spend(std::strlen(text));
+    }
 
     Scanner scanner;
     double x;
     const FunctionMap* functions;  // may be null: then no name is a user function
 
     int depth = 0;                      // factors open now
-    std::size_t work = 0;               // work units spent on user-function calls so far
+    std::size_t work = 0;               // work units spent so far (see evaluation_limits.h)
     const ActiveCall* calls = nullptr;  // innermost user function being evaluated
+    // The functions being evaluated among the first kMarkedFunctions of the map, by position, so
+    // that the recursion check need not walk the calls for them.
+    std::bitset<kMarkedFunctions> marked;
 
     // Why the evaluation stopped, or null while it runs: the message of the first error, or of
     // the bound on depth, recursion or work that was reached. Whatever sets it, every level then
@@ -60,6 +69,14 @@ struct ExprParser {
         if (stopped != nullptr) return;
         stopped = why;
         atBound = true;
+    }
+    // Adds units to the work spent. Beyond the budget it halts and returns false: the caller then
+    // leaves the work undone.
+    bool Spend(std::size_t units) {
+        work += units;
+        if (work <= kWorkBudget) return true;
+        Halt("evaluation too long");
+        return false;
     }
 };
 

@@ -54,17 +54,19 @@ void Scanner::Set(const char* text) {
 }
 
 void Scanner::SkipSpacesAndComments() {
+    const char* p = pos_;  // a local cursor the compiler keeps in a register
     for (;;) {
-        if (IsSpaceByte(*pos_)) {
-            ++pos_;
-        } else if (pos_[0] == '/' && pos_[1] == '/') {
-            pos_ += 2;
-            while (*pos_ != '\0' && *pos_ != '\n') ++pos_;
-        } else if (pos_[0] == '/' && pos_[1] == '*') {
-            pos_ += 2;
-            while (*pos_ != '\0' && !(pos_[0] == '*' && pos_[1] == '/')) ++pos_;
-            if (*pos_ != '\0') pos_ += 2;
+        if (IsSpaceByte(*p)) {
+            ++p;
+        } else if (p[0] == '/' && p[1] == '/') {
+            p += 2;
+            while (*p != '\0' && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (*p != '\0' && !(p[0] == '*' && p[1] == '/')) ++p;
+            if (*p != '\0') p += 2;
         } else {
+            pos_ = p;
             return;
         }
     }
@@ -89,6 +91,14 @@ std::string_view Scanner::ReadId() {
     const std::string_view id(begin, static_cast<std::size_t>(pos_ - begin));
     SkipSpaces();
     return id;
+}
+
+std::size_t Scanner::MantissaLength() const {
+    const char* p = pos_;
+    if (*p == '+' || *p == '-') ++p;
+    const char* begin = p;
+    while (IsDigit(*p) || *p == '.') ++p;
+    return static_cast<std::size_t>(p - begin);
 }
 
 ScannedNumber Scanner::ReadDouble() {

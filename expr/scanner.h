@@ -4,6 +4,7 @@
 // and comments after it, so the cursor always rests on the next token or on the end. It throws
 // nothing: a failure is part of the result, and the evaluator decides what it stops.
 
+#include <cstddef>
 #include <string_view>
 
 namespace kurvano {
@@ -43,6 +44,10 @@ public:
     bool IsId() const;
     // Reads the identifier that starts here (only call it when IsId()). The view points into the text.
     std::string_view ReadId();
+
+    // The length of the run of digits and "." at the cursor, after a sign if there is one: the
+    // part of a number that costs the most to convert. Nothing moves.
+    std::size_t MantissaLength() const;
 
     // Reads a number: an optional sign, digits with an optional "." and fraction (or "." and
     // digits), and an optional exponent. Fails, with nothing moved, with "missing number" when

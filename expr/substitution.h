@@ -2,6 +2,7 @@
 // How a user-function call hands its arguments to the body: as text, put in place of the
 // parameter names.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,19 @@ namespace kurvano {
 // the first of them wins. args has one finite value per parameter.
 std::string SubstituteArguments(const std::string& body, const std::vector<std::string>& params,
                                 const std::vector<double>& args);
+
+// A body with its arguments put in, and the work units of making and reading it.
+struct SubstitutedBody {
+    std::string text;
+    std::size_t work;
+};
+
+// SubstituteArguments, with its work counted from the body and the parameter names alone, never
+// from the values: kBodyByteWork for each byte of the body that is not a replaced name,
+// kArgumentWork for each argument put in, and kNameComparisonWork for each comparison of an
+// identifier with a parameter name (see evaluation_limits.h). Stops, with the text incomplete,
+// as soon as the work passes maxWork.
+SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::vector<std::string>& params,
+                                          const std::vector<double>& args, std::size_t maxWork);
 
 }  // namespace kurvano

@@ -1,6 +1,8 @@
 #include "expr/user_call.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ std::vector<double> ReadArguments(ExprParser& parser) {
             parser.stopped = nullptr;
             scanner.SetPos(start);
             arg = ReadSimpleArgument(parser);
+            parser.Spend(static_cast<std::size_t>(scanner.GetPos() - start));
         }
         args.push_back(arg);
         if (parser.stopped != nullptr || scanner.Char(')')) break;
@@ -53,17 +56,44 @@ std::vector<double> ReadArguments(ExprParser& parser) {
     return args;
 }
 
+// The position of function in the map when it is one of the first kMarkedFunctions there, or
+// kMarkedFunctions.
+std::size_t MarkPosition(const ExprParser& parser, const UserFunction& function) {
+    if (parser.functions == nullptr || parser.functions->empty()) return kMarkedFunctions;
+    const auto first = reinterpret_cast<std::uintptr_t>(&*parser.functions->begin());
+    const auto at = reinterpret_cast<std::uintptr_t>(&function);
+    const std::size_t position = (at - first) / sizeof(UserFunction);
+    const std::size_t count = std::min(parser.functions->size(), kMarkedFunctions);
+    return at >= first && position < count && &parser.functions->begin()[position] == &function
+               ? position
+               : kMarkedFunctions;
+}
+
+// Whether function is being evaluated. Functions beyond the first kMarkedFunctions of the map
+// are looked for along the chain of calls, at kActiveCallWork for each call passed.
+bool IsActive(ExprParser& parser, const UserFunction& function, std::size_t position) {
+    if (position < kMarkedFunctions) return parser.marked[position];
+    std::size_t passed = 0;
+    for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller, ++passed) {
+        if (call->function == &function) return true;
+    }
+    parser.Spend(kActiveCallWork * passed);
+    return false;
+}
+
 // Marks function as being evaluated while its body is read, and puts the cursor back into the
 // caller's text afterwards.
 class BodyReading {
 public:
-    BodyReading(ExprParser& parser, const UserFunction& function, const char* body)
-        : parser_(parser), call_{&function, parser.calls}, callerPos_(parser.scanner.GetPos()) {
+    BodyReading(ExprParser& parser, const UserFunction& function, std::size_t position, const char* body)
+        : parser_(parser), call_{&function, parser.calls}, position_(position), callerPos_(parser.scanner.GetPos()) {
         parser_.calls = &call_;
+        if (position_ < kMarkedFunctions) parser_.marked[position_] = true;
         parser_.scanner.Set(body);
     }
     ~BodyReading() {
         parser_.calls = call_.caller;
+        if (position_ < kMarkedFunctions) parser_.marked[position_] = false;
         parser_.scanner.SetPos(callerPos_);
     }
     BodyReading(const BodyReading&) = delete;
@@ -72,6 +102,7 @@ public:
 private:
     ExprParser& parser_;
     ActiveCall call_;
+    std::size_t position_;
     const char* callerPos_;
 };
 
@@ -79,12 +110,12 @@ private:
 
 double CallUserFunction(ExprParser& parser, const UserFunction& function) {
     // With no conditional in the language, a call that reaches its own definition never ends.
-    for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller) {
-        if (call->function == &function) {
-            parser.Halt("recursive function call");
-            return 0.0;
-        }
+    const std::size_t position = MarkPosition(parser, function);
+    if (IsActive(parser, function, position)) {
+        parser.Halt("recursive function call");
+        return 0.0;
     }
+    if (!parser.Spend(kCallWork)) return 0.0;
 
     const std::vector<double> args = ReadArguments(parser);
     if (parser.stopped != nullptr) return 0.0;
@@ -99,14 +130,11 @@ double CallUserFunction(ExprParser& parser, const UserFunction& function) {
         }
     }
 
-    const std::string body = SubstituteArguments(function.body, function.params, args);
-    parser.work += kCallWork + body.size();
-    if (parser.work > kWorkBudget) {
-        parser.Halt("evaluation too long");
-        return 0.0;
-    }
+    const SubstitutedBody body =
+        SubstituteArgumentsWithin(function.body, function.params, args, kWorkBudget - parser.work);
+    if (!parser.Spend(body.work)) return 0.0;
 
-    const BodyReading reading(parser, function, body.c_str());
+    const BodyReading reading(parser, function, position, body.text.c_str());
     return ParseToEnd(parser);
 }
 

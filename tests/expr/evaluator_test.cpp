@@ -332,8 +332,8 @@ TEST(EvaluateDepth, EveryGrammarOperationReportsTheBound) {
 
 TEST(EvaluateDepth, TheBoundIsCountedPerOpenLevelNotPerFactorRead) {
     std::string text = "x";
-    for (int i = 0; i < 10000; ++i) text += "+(x)";
-    EXPECT_EQ(Evaluate(text.c_str(), 1.0, nullptr), 10001.0);
+    for (int i = 0; i < 2 * kMaxDepth; ++i) text += "+(x)";
+    EXPECT_EQ(Evaluate(text.c_str(), 1.0, nullptr), 2 * kMaxDepth + 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -138,6 +139,22 @@ TEST(ScannerNumber, ReadsSignDigitsFractionAndExponent) {
         EXPECT_EQ(number.error, nullptr);
         EXPECT_EQ(number.value, c.value);
         EXPECT_EQ(RestOf(scanner), c.rest);
+    }
+}
+
+TEST(ScannerNumber, MantissaLengthIsTheRunOfDigitsAndPointsAfterASign) {
+    struct Case {
+        const char* text;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"123.45e6", 6}, {"-0.5)", 3}, {"+.5", 2}, {"1.5.5", 5}, {"2 3", 1}, {"x", 0}, {"--1", 0}, {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Scanner scanner(c.text);
+        EXPECT_EQ(scanner.MantissaLength(), c.length);
+        EXPECT_EQ(RestOf(scanner), c.text);  // nothing moves
     }
 }
 

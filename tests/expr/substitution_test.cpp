@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,44 @@ TEST(FunctionSubstitution, PutsValuesForWholeParameterNamesInOnePass) {
         SCOPED_TRACE(c.body);
         EXPECT_EQ(SubstituteArguments(c.body, c.params, c.args), c.result);
     }
+}
+
+// What reading a body costs depends on the body and the parameter names, never on the values,
+// however long their texts: the shortest ("0") against the longest a double takes.
+TEST(FunctionSubstitution, WorkDoesNotDependOnTheArguments) {
+    struct Case {
+        const char* body;
+        std::vector<std::string> params;
+    };
+    const Case cases[] = {
+        {"t", {"t"}},
+        {"a*b+sin(a)/b // a and b", {"a", "b"}},
+        {"3.9*t*(1-t)", {"t"}},
+        {"q+r+s+q", {"p", "q", "r", "s"}},
+        {"2e3+e", {"e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::vector<double> shortest(c.params.size(), 0.0);
+        const std::vector<double> longest(c.params.size(), -2.2250738585072014e-308);
+        const SubstitutedBody a = SubstituteArgumentsWithin(c.body, c.params, shortest, SIZE_MAX);
+        const SubstitutedBody b = SubstituteArgumentsWithin(c.body, c.params, longest, SIZE_MAX);
+        EXPECT_LT(a.text.size(), b.text.size());
+        EXPECT_EQ(a.work, b.work);
+        EXPECT_GT(a.work, std::string(c.body).size());
+    }
+}
+
+TEST(FunctionSubstitution, StopsOnceTheWorkPassesTheLimit) {
+    std::string body = "t";
+    for (int i = 0; i < 1000; ++i) body += "+t";
+    const std::vector<std::string> params = {"t"};
+    const SubstitutedBody whole = SubstituteArgumentsWithin(body, params, {1.0}, SIZE_MAX);
+    const SubstitutedBody part = SubstituteArgumentsWithin(body, params, {1.0}, whole.work / 10);
+    EXPECT_EQ(whole.text, SubstituteArguments(body, params, {1.0}));
+    EXPECT_GT(part.work, whole.work / 10);
+    EXPECT_LT(part.work, whole.work / 5);
+    EXPECT_LT(part.text.size(), whole.text.size() / 5);
 }
 
 }  // namespace

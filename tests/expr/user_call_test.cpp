@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/evaluation_limits.h"
 #include "expr/evaluator.h"
 #include "expr/user_function.h"
 #include "expr_test_support.h"
@@ -191,6 +192,14 @@ TEST(UserCallRunaway, RecursionFailsAtOnce) {
     EXPECT_EQ(ErrorOf("f(1)", &map), "recursive function call");   // not swallowed by g's argument
 }
 
+FunctionMap MapOf(const std::vector<std::string>& definitions) {
+    FunctionMap map;
+    for (const std::string& definition : definitions) {
+        if (!AddDefinition(map, definition)) ADD_FAILURE() << definition;
+    }
+    return map;
+}
+
 std::vector<std::string> ChainDefinitions(int levels) {
     std::vector<std::string> definitions = {"f1(t):=t+1"};
     for (int k = 2; k <= levels; ++k) {
@@ -200,8 +209,7 @@ std::vector<std::string> ChainDefinitions(int levels) {
 }
 
 TEST(UserCallRunaway, ChainsOfTwoHundredCallsStillWork) {
-    FunctionMap map;
-    for (const std::string& definition : ChainDefinitions(200)) AddDefinition(map, definition);
+    const FunctionMap map = MapOf(ChainDefinitions(200));
     EXPECT_EQ(Evaluate("f200(x)", 0.5, &map), 200.5);
 }
 
@@ -215,8 +223,7 @@ TEST(UserCallRunaway, TwoHundredNestedCallsStillWork) {
 
 // Such a chain is stopped by the work budget before the depth bound.
 TEST(UserCallRunaway, ChainsOfAThousandCallsFail) {
-    FunctionMap map;
-    for (const std::string& definition : ChainDefinitions(1000)) AddDefinition(map, definition);
+    const FunctionMap map = MapOf(ChainDefinitions(1000));
     EXPECT_EQ(Evaluate("f1000(x)", 0.5, &map), kNoValue);
     std::string text;
     for (int i = 0; i < 1000; ++i) text += "f1(";
@@ -224,16 +231,17 @@ TEST(UserCallRunaway, ChainsOfAThousandCallsFail) {
     EXPECT_EQ(Evaluate(text.c_str(), 0.5, &map), kNoValue);
 }
 
-// f1(t):=t+t; fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
-FunctionMap FanOut(int levels) {
-    FunctionMap map;
-    AddDefinition(map, "f1(t):=t+t");
+// f1(t):=t+t (or first); fk(t):=f(k-1)(t)+f(k-1)(t): fk(x) makes 2^k calls without any recursion.
+std::vector<std::string> FanOutDefinitions(int levels, const std::string& first = "t+t") {
+    std::vector<std::string> definitions = {"f1(t):=" + first};
     for (int k = 2; k <= levels; ++k) {
         const std::string below = "f" + std::to_string(k - 1) + "(t)";
-        AddDefinition(map, "f" + std::to_string(k) + "(t):=" + below + "+" + below);
+        definitions.push_back("f" + std::to_string(k) + "(t):=" + below + "+" + below);
     }
-    return map;
+    return definitions;
 }
+
+FunctionMap FanOut(int levels) { return MapOf(FanOutDefinitions(levels)); }
 
 TEST(UserCallRunaway, ExponentialFanOutRunsOutOfBudget) {
     const FunctionMap map = FanOut(30);
@@ -244,6 +252,112 @@ TEST(UserCallRunaway, ExponentialFanOutRunsOutOfBudget) {
 TEST(UserCallRunaway, ModestFanOutStaysWithinBudget) {
     const FunctionMap map = FanOut(6);   // 63 calls, with arguments of 17 digits
     EXPECT_DOUBLE_EQ(Evaluate("f6(x)", 1.0 / 3, &map), 64.0 / 3);
+}
+
+// The logistic map L(t) = 3.9 t (1 - t), then L2 := L(L(t)) and so on up to L(2^(levels-1)).
+std::vector<std::string> LogisticDefinitions(int levels) {
+    std::vector<std::string> definitions = {"L1(t):=3.9*t*(1-t)"};
+    for (int k = 1; k < levels; ++k) {
+        const std::string below = "L" + std::to_string(1 << (k - 1));
+        definitions.push_back("L" + std::to_string(1 << k) + "(t):=" + below + "(" + below + "(t))");
+    }
+    return definitions;
+}
+
+double LogisticIterated(double x, int times) {
+    for (int i = 0; i < times; ++i) x = 3.9 * x * (1 - x);
+    return x;
+}
+
+TEST(UserCallRunaway, ACompositionOfHundredsOfShortCallsHasItsValue) {
+    const FunctionMap map = MapOf(LogisticDefinitions(8));
+    EXPECT_EQ(Evaluate("L128(x)", 0.3, &map), 0.965017681553204);
+    EXPECT_EQ(Evaluate("L64(x)", 0.3, &map), 0.10312414591512462);
+    for (const double x : {0.1, 1.0 / 3, 0.5, 0.7, 0.9, 0.999}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Evaluate("L128(x)", x, &map), LogisticIterated(x, 128));
+    }
+}
+
+// The columns of a repaint from x = -10 in steps of 0.01: short and long texts of x, both signs.
+std::vector<double> Sweep(int columns) {
+    std::vector<double> xs;
+    for (int i = 0; i < columns; ++i) xs.push_back(-10 + 0.01 * i);
+    return xs;
+}
+
+// Whether text has a value at every x of xs or at none.
+void ExpectValueAtEveryXOrNone(const std::vector<double>& xs, const std::string& text, const FunctionMap& map) {
+    std::size_t values = 0;
+    for (const double x : xs) values += Evaluate(text.c_str(), x, &map) != kNoValue;
+    EXPECT_TRUE(values == 0 || values == xs.size()) << values << " of " << xs.size();
+}
+
+TEST(UserCallRunaway, WhetherTheBudgetSufficesDoesNotDependOnTheDigitsOfX) {
+    ExpectValueAtEveryXOrNone(Sweep(1920), "f300(x)", MapOf(ChainDefinitions(300)));
+}
+
+std::string Repeat(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += text;
+    return out;
+}
+
+// Each kind of costly work, fanned out to 2^20 calls, is stopped by the budget.
+TEST(UserCallRunaway, ExpensiveWorkReachesTheBound) {
+    const std::string bodies[] = {
+        Repeat("119!+", 9) + "119!",             // ten factorials of the largest kind
+        Repeat("tan ", 12) + "1e300*t",          // built-ins at their slowest
+        Repeat("-", 400) + "t",                  // unary minus
+        "t*0." + std::string(700, '7'),          // a long number
+        "t /*" + std::string(3000, ' ') + "*/",  // a long comment
+        Repeat("x/", 300) + "t",                 // a long body of factors
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 30));
+        const FunctionMap map = MapOf(FanOutDefinitions(20, body));
+        EXPECT_EQ(ErrorOf("f20(x)", &map), "evaluation too long");
+        EXPECT_EQ(Evaluate("f20(x)", 1.0, &map), kNoValue);
+    }
+}
+
+// Lines about as costly as the budget allows, some within and some beyond it: each has a value
+// at every x of a sweep or at none, however long the text of each x.
+TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
+    struct Case {
+        std::vector<std::string> definitions;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    for (const int levels : {8, 9}) {
+        const std::string outer = "L" + std::to_string(1 << (levels - 1));
+        cases.push_back({LogisticDefinitions(levels), outer + "(x)"});
+        cases.push_back({LogisticDefinitions(levels), outer + "(x/7)"});
+    }
+    for (const int length : {350, 400, 450, 500}) {
+        cases.push_back({ChainDefinitions(length), "f" + std::to_string(length) + "(x)"});
+    }
+    for (const int count : {700, 800, 900, 1000}) {
+        cases.push_back({{"g(t):=t" + Repeat("*t", count - 1)}, "g(x)"});
+        cases.push_back({{"g(t):=t" + Repeat("-t", count / 2 - 1), "h(t):=g(t)+g(-t)"}, "h(x)"});
+    }
+    for (const int levels : {8, 9, 10}) {
+        cases.push_back({FanOutDefinitions(levels), "f" + std::to_string(levels) + "(x)"});
+    }
+    const std::vector<double> xs = Sweep(400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definitions.back().substr(0, 40) + " | " + c.text);
+        ExpectValueAtEveryXOrNone(xs, c.text, MapOf(c.definitions));
+    }
+}
+
+// The whole text is charged before it is read: a text longer than the budget is refused at once.
+TEST(UserCallRunaway, TextsLongerThanTheBudgetAreRefused) {
+    const std::string shortEnough = "x" + std::string(kWorkBudget / 2, ' ');
+    const std::string tooLong = "x" + std::string(kWorkBudget, ' ');
+    EXPECT_EQ(Evaluate(shortEnough.c_str(), 2.0, nullptr), 2.0);
+    EXPECT_EQ(Evaluate(tooLong.c_str(), 2.0, nullptr), kNoValue);
+    EXPECT_EQ(ErrorOf(tooLong.c_str()), "evaluation too long");
 }
 
 // An error within an argument, also within a call or body it reaches, is taken back and the
