@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,16 +56,10 @@ std::vector<double> ReadArguments(ExprParser& parser) {
 }
 
 // The position of function in the map when it is one of the first kMarkedFunctions there, or
-// kMarkedFunctions.
+// kMarkedFunctions. The function was found in the map, whose records lie in one array.
 std::size_t MarkPosition(const ExprParser& parser, const UserFunction& function) {
-    if (parser.functions == nullptr || parser.functions->empty()) return kMarkedFunctions;
-    const auto first = reinterpret_cast<std::uintptr_t>(&*parser.functions->begin());
-    const auto at = reinterpret_cast<std::uintptr_t>(&function);
-    const std::size_t position = (at - first) / sizeof(UserFunction);
-    const std::size_t count = std::min(parser.functions->size(), kMarkedFunctions);
-    return at >= first && position < count && &parser.functions->begin()[position] == &function
-               ? position
-               : kMarkedFunctions;
+    const auto position = static_cast<std::size_t>(&function - &*parser.functions->begin());
+    return std::min(position, kMarkedFunctions);
 }
 
 // Whether function is being evaluated. Functions beyond the first kMarkedFunctions of the map
