@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/plot_geometry.h"
-#include "app/status_strip.h"
-#include "app/text_paint.h"
+#include "app/paint/status_strip.h"
+#include "app/paint/text_paint.h"
 #include "app/vexilon.h"
 
 namespace {

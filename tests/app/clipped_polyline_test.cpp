@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/clipped_polyline.h"
+#include "app/paint/clipped_polyline.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/plot_geometry.h"
-#include "app/plot_painter.h"
-#include "app/text_paint.h"
+#include "app/paint/plot_painter.h"
+#include "app/paint/text_paint.h"
 
 namespace {
 

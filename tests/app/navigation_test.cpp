@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "app/status_strip.h"
+#include "app/paint/status_strip.h"
 #include "window_fixture.h"
 
 namespace {

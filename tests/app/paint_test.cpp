@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/curve_painter.h"
+#include "app/paint/curve_painter.h"
 #include "app/paint/curve_mask.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 #include "window_fixture.h"
 
 namespace {

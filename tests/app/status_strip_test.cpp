@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/plot_geometry.h"
-#include "app/status_strip.h"
+#include "app/paint/status_strip.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/status_strip.h"
-#include "app/text_paint.h"
+#include "app/paint/status_strip.h"
+#include "app/paint/text_paint.h"
 #include "window_fixture.h"
 
 namespace {

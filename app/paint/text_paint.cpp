@@ -1,4 +1,4 @@
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

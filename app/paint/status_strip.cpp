@@ -1,9 +1,9 @@
-#include "app/status_strip.h"
+#include "app/paint/status_strip.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 #include "app/vexilon.h"
 
 QString StatusHintText()

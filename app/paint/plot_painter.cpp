@@ -1,4 +1,4 @@
-#include "app/plot_painter.h"
+#include "app/paint/plot_painter.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 
 namespace {
 

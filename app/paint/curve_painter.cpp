@@ -1,11 +1,11 @@
-#include "app/curve_painter.h"
+#include "app/paint/curve_painter.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "app/clipped_polyline.h"
+#include "app/paint/clipped_polyline.h"
 #include "app/paint/curve_mask.h"
-#include "app/text_paint.h"
+#include "app/paint/text_paint.h"
 #include "expr/evaluator.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/clipped_polyline.h"
+#include "app/paint/clipped_polyline.h"
 
 #include <cmath>
 #include <utility>

@@ -1,8 +1,8 @@
 // The whole view below the menu bar, in drawing order.
 #include <QPainter>
 
-#include "app/curve_painter.h"
-#include "app/plot_painter.h"
+#include "app/paint/curve_painter.h"
+#include "app/paint/plot_painter.h"
 #include "app/vexilon.h"
 
 namespace {
