@@ -44,6 +44,15 @@ const std::vector<Shape>& Shapes()
         {"chirp", Sampled(0, 700, 1, [](double x) { return QPointF(x, 250 - 180 * std::sin(x * x / 2000)); })},
         {"poles", Sampled(0.5, 600, 1, [](double x) { return QPointF(x, std::clamp(250 - 30 / std::tan(x / 13), -4.0, 504.0)); })},
         {"sharp turns both ways", {{100, 100}, {300, 120}, {120, 140}, {320, 300}, {310, 100}, {330, 480}, {500, 470}, {490, 20}}},
+        {"straight back and repeated points", {{100, 100}, {300, 100}, {300, 100}, {150, 100}, {150, 300}, {150, 120}, {400, 420}}},
+        {"random walk", [] {
+             std::vector<QPointF> points;
+             unsigned state = 12345;
+             auto next = [&] { return (state = state * 1103515245u + 12345u) / 65536 % 1000 / 1000.0; };
+             for (int i = 0; i < 300; ++i)
+                 points.push_back({20 + 1560 * next(), 10 + 480 * next()});
+             return points;
+         }()},
         {"leaving and re-entering", Sampled(0, 1600, 3, [](double x) { return QPointF(x, 250 - 400 * std::sin(x / 40)); })},
     };
     return shapes;
