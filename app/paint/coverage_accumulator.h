@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class CoverageAccumulator {
@@ -27,8 +28,9 @@ public:
     void AddPolygon(const QPointF* points, int count);
 
     // Hands over what the polygons cover, band by band from the top, and clears the surface:
-    // spans(y, x, alpha, n) for each run of covered pixels x .. x + n - 1 of row y, with their
-    // coverage as alpha values 1..255, then bandDone(top, rows) once the band's runs are over.
+    // spans(y, x, alpha, n) for each run of pixels x .. x + n - 1 of row y, with their coverage
+    // as alpha values (a run starts and ends on covered pixels, and may hold short gaps), then
+    // bandDone(top, rows) once the band's runs are over.
     template <class Spans, class BandDone>
     void Drain(Spans&& spans, BandDone&& bandDone);
     // Clears the surface without scan converting what it holds.
@@ -50,6 +52,12 @@ private:
     void AddToRow(float* cells, double xTop, double xBottom, double height);
     // Turns row r of the band into alpha values for pixels low .. end - 1, and clears it.
     void ResolveRow(int r, int low, int end);
+    // The first covered pixel from x on, or end. And the end of the run of pixels from x on that
+    // ends at the first eight uncovered pixels in a row: shorter gaps stay inside the run, as
+    // transparent pixels, which costs less than handing over many short runs.
+    static int NextCovered(const std::uint8_t* alpha, int x, int end);
+    static int RunEnd(const std::uint8_t* alpha, int x, int end);
+    static std::uint64_t Eight(const std::uint8_t* alpha);
 
     int width_ = 0;
     int height_ = 0;
@@ -64,6 +72,31 @@ private:
     int bandLow_ = 0, bandHigh_ = -1;
     std::vector<std::uint8_t> alpha_;  // one row's coverage as alpha values
 };
+
+inline std::uint64_t CoverageAccumulator::Eight(const std::uint8_t* alpha)
+{
+    std::uint64_t eight;
+    std::memcpy(&eight, alpha, sizeof eight);
+    return eight;
+}
+
+inline int CoverageAccumulator::NextCovered(const std::uint8_t* alpha, int x, int end)
+{
+    while (x + 8 <= end && Eight(alpha + x) == 0)
+        x += 8;
+    while (x < end && alpha[x] == 0)
+        ++x;
+    return x;
+}
+
+inline int CoverageAccumulator::RunEnd(const std::uint8_t* alpha, int x, int end)
+{
+    while (x + 8 <= end && Eight(alpha + x) != 0)
+        x += 8;
+    while (x < end && alpha[x] != 0)
+        ++x;
+    return x;
+}
 
 template <class Spans, class BandDone>
 void CoverageAccumulator::Drain(Spans&& spans, BandDone&& bandDone)
@@ -83,14 +116,10 @@ void CoverageAccumulator::Drain(Spans&& spans, BandDone&& bandDone)
         for (int r = 0; r < rows && low < end; ++r) {
             ResolveRow(r, low, end);
             for (int x = low; x < end;) {
-                if (!alpha_[x]) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < end && alpha_[x])
-                    ++x;
-                spans(bandTop + r, start, alpha_.data() + start, x - start);
+                const int start = NextCovered(alpha_.data(), x, end);
+                x = RunEnd(alpha_.data(), start, end);
+                if (x > start)
+                    spans(bandTop + r, start, alpha_.data() + start, x - start);
             }
         }
         if (low <= bandHigh_)
