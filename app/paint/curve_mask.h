@@ -22,7 +22,8 @@ public:
     // Prepares the surface for `area`, in the painter's coordinates, which must be a scale
     // and a translation of the device's. Reuses the buffers of the previous use.
     void Begin(const QPainter& painter, QRectF area);
-    // Adds the stroke of a polyline in the painter's coordinates, in a pen `width` wide.
+    // Adds the stroke of a polyline of at least two finite points in the painter's coordinates,
+    // in a pen `width` wide with flat ends and mitred joins.
     void AddPolyline(const QPointF* points, int count, double width);
     // Lays what was added over the picture in `color` and clears the surface.
     void Composite(QPainter& painter, QColor color);
