@@ -42,7 +42,6 @@ void CurveMask::Composite(QPainter& painter, QColor color)
         tint[alpha] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
     const int tilesAcross = (band_.width() >> kTileShift) + 1;
     tiles_.assign(static_cast<std::size_t>(tilesAcross), 0);
-    spans_.clear();
     // Laid one to one onto device pixels, a run of touched tiles of each band at a time: the
     // transparent rest of the surface costs nothing.
     painter.save();

@@ -32,17 +32,11 @@ QRectF MaskArea(const PlotGeometry& g)
 constexpr double kCurveWidth = 2.0;
 
 // A polyline clipped near the plot and stroked into the curve mask.
-class CurveStroke {
-public:
-    CurveStroke(CurveMask& mask, const PlotGeometry& g)
-        : line_(ClipBounds(g), [&mask](const QPointF* points, int count) { mask.AddPolyline(points, count, kCurveWidth); })
-    {
-    }
-    ClippedPolyline& line() { return line_; }
-
-private:
-    ClippedPolyline line_;
-};
+ClippedPolyline CurveLine(CurveMask& mask, const PlotGeometry& g)
+{
+    return ClippedPolyline(ClipBounds(g),
+                           [&mask](const QPointF* points, int count) { mask.AddPolyline(points, count, kCurveWidth); });
+}
 
 void TraceEllipse(ClippedPolyline& line, const PlotGeometry& g, const kurvano::Conic& c, double rb)
 {
@@ -114,10 +108,9 @@ void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry
     mask.Begin(painter, MaskArea(g));
     bool late = false;
     {
-        CurveStroke stroke(mask, g);
-        ClippedPolyline& line = stroke.line();
+        ClippedPolyline line = CurveLine(mask, g);
         double previousY = 0;
-        for (int px = 0; px < g.W && !late; px += columnStep) {
+        for (int px = 0; px < g.W; px += columnStep) {
             if (px % (kColumnsBetweenClockReads * columnStep) == 0 && deadline.hasExpired()) {
                 late = true;
                 break;
@@ -147,19 +140,19 @@ void PaintConic(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const
 {
     mask.Begin(painter, MaskArea(g));
     {
-        CurveStroke stroke(mask, g);
+        ClippedPolyline line = CurveLine(mask, g);
         switch (conic.kind) {
         case kurvano::CONIC_CIRCLE:
-            TraceEllipse(stroke.line(), g, conic, conic.ra);
+            TraceEllipse(line, g, conic, conic.ra);
             break;
         case kurvano::CONIC_ELLIPSE:
-            TraceEllipse(stroke.line(), g, conic, conic.rb);
+            TraceEllipse(line, g, conic, conic.rb);
             break;
         case kurvano::CONIC_HYPERBOLA:
-            TraceHyperbola(stroke.line(), g, conic);
+            TraceHyperbola(line, g, conic);
             break;
         case kurvano::CONIC_PARABOLA:
-            TraceParabola(stroke.line(), g, conic);
+            TraceParabola(line, g, conic);
             break;
         case kurvano::CONIC_NONE:
             break;

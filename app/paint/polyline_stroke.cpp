@@ -29,14 +29,14 @@ double Dot(QPointF a, QPointF b)
 // halves the edges of a smooth curve and changes no pixel by more than that.
 constexpr double kSliverArea = 0.01;
 
-// Walks one side of the stroke, `side` half widths along the segments' normals, and appends
-// its outline: the segments' edges, and at each corner either the mitre (where the side lies
-// on the outside of the bend) or a detour through the corner itself (on the inside, where the
-// two edges overlap). Cut down to their pieces, these are a rectangle for each segment plus a
-// mitre for each bend, overlapping where they overlap, which is how the stroke's area adds up.
-void AppendSide(std::vector<QPointF>& outline, const std::vector<Segment>& segments, double side, const StrokePen& pen)
+// Walks the side of the stroke that lies half a width along the segments' normals, and appends
+// its outline: the segments' edges, and at each corner either the mitre (where the side lies on
+// the outside of the bend) or a detour through the corner itself (on the inside, where the two
+// edges overlap). Cut down to their pieces, these are a rectangle for each segment plus a mitre
+// for each bend, overlapping where they overlap, which is how the stroke's area adds up.
+void AppendSide(std::vector<QPointF>& outline, const std::vector<Segment>& segments, const StrokePen& pen)
 {
-    const double offset = side * pen.width / 2;
+    const double offset = pen.width / 2;
     outline.push_back(segments.front().from + offset * segments.front().normal);
     for (std::size_t i = 1; i < segments.size(); ++i) {
         const Segment& a = segments[i - 1];
@@ -47,11 +47,11 @@ void AppendSide(std::vector<QPointF>& outline, const std::vector<Segment>& segme
         const double dot = Dot(a.direction, b.direction);
         // The side is outside the bend when the path turns away from it; a turn straight
         // back has no inside, and is mitred on both sides.
-        const bool outside = cross == 0 ? dot < 0 : (cross > 0) == (side < 0);
+        const bool outside = cross == 0 ? dot < 0 : cross < 0;
         // The edges meet half the width times the tangent of half the turn beyond their ends,
         // or as far before them on the inside.
-        const double reach = cross == 0 ? (dot > 0 ? 0 : INFINITY) : pen.width / 2 * (1 - dot) / std::fabs(cross);
-        if (pen.width / 2 * reach < kSliverArea) {
+        const double reach = cross == 0 ? (dot > 0 ? 0 : INFINITY) : offset * (1 - dot) / std::fabs(cross);
+        if (offset * reach < kSliverArea) {
             outline.push_back(end + (outside ? reach : -reach) * a.direction);
             continue;
         }
@@ -87,16 +87,17 @@ void AddPolylineStroke(CoverageAccumulator& coverage, const QPointF* points, int
     }
     if (segments.empty())
         return;
-    // Along one side and back along the other; the flat ends close the outline.
+    // Along one side and back along the other, as the same walk over the segments reversed;
+    // the flat ends close the outline.
     std::vector<QPointF> outline;
     outline.reserve(segments.size() * 6);
-    AppendSide(outline, segments, 1, pen);
+    AppendSide(outline, segments, pen);
     std::vector<Segment> back(segments.rbegin(), segments.rend());
     for (Segment& s : back) {
         std::swap(s.from, s.to);
         s.direction = -s.direction;
         s.normal = -s.normal;
     }
-    AppendSide(outline, back, 1, pen);
+    AppendSide(outline, back, pen);
     coverage.AddPolygon(outline.data(), static_cast<int>(outline.size()));
 }
