@@ -43,13 +43,9 @@ QPointF Along(QPointF p, QPointF q, double t)
 
 }  // namespace
 
-ClippedPolyline::ClippedPolyline(QRectF bounds, Sink sink) : bounds_(bounds), sink_(std::move(sink))
+ClippedPolyline::ClippedPolyline(QRectF bounds, Sink sink, LineEnd lineEnd)
+    : bounds_(bounds), sink_(std::move(sink)), lineEnd_(std::move(lineEnd))
 {
-}
-
-ClippedPolyline::~ClippedPolyline()
-{
-    Finish();
 }
 
 void ClippedPolyline::Add(QPointF p)
@@ -80,6 +76,9 @@ void ClippedPolyline::Break()
 {
     Flush();
     havePrevious_ = false;
+    if (lineGaveRuns_ && lineEnd_)
+        lineEnd_();
+    lineGaveRuns_ = false;
 }
 
 void ClippedPolyline::Finish()
@@ -89,7 +88,9 @@ void ClippedPolyline::Finish()
 
 void ClippedPolyline::Flush()
 {
-    if (run_.size() >= 2)
+    if (run_.size() >= 2) {
         sink_(run_.data(), static_cast<int>(run_.size()));
+        lineGaveRuns_ = true;
+    }
     run_.clear();
 }

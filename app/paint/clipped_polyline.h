@@ -11,17 +11,22 @@
 class ClippedPolyline {
 public:
     // Called with each visible run of at least two points, in order; the points stay valid
-    // for the length of the call.
+    // for the length of the call. A line that leaves the rectangle and comes back gives a run
+    // for each of its visible parts.
     using Sink = std::function<void(const QPointF* points, int count)>;
+    // Called when a line that gave at least one run ends.
+    using LineEnd = std::function<void()>;
 
-    ClippedPolyline(QRectF bounds, Sink sink);
-    ~ClippedPolyline();
+    ClippedPolyline(QRectF bounds, Sink sink, LineEnd lineEnd = {});
+    ClippedPolyline(const ClippedPolyline&) = delete;
+    ClippedPolyline& operator=(const ClippedPolyline&) = delete;
 
     // Joins p to the previous point. A point that is not finite breaks the line instead.
     void Add(QPointF p);
-    // The next point starts a new line.
+    // Ends the line: the next point starts a new one.
     void Break();
-    // Hands over the run in progress.
+    // Hands over the run in progress and ends the line. What is added and never finished is
+    // not handed over.
     void Finish();
 
 private:
@@ -29,6 +34,8 @@ private:
 
     QRectF bounds_;
     Sink sink_;
+    LineEnd lineEnd_;
+    bool lineGaveRuns_ = false;
     bool havePrevious_ = false;
     QPointF previous_;
     std::vector<QPointF> run_;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
+// KURVANO_SCALAR_COVERAGE builds the plain loops that processors without SSE2 run, so that
+// they can be tested on processors with it.
+#if defined(__SSE2__) && !defined(KURVANO_SCALAR_COVERAGE)
+#define KURVANO_SSE2_COVERAGE
 #include <emmintrin.h>
 #endif
 
@@ -17,18 +20,33 @@ void CoverageAccumulator::Reset(int width, int height)
     cells_.assign(static_cast<std::size_t>(stride_) * kBandRows, 0.0f);
     touchedChunks_.assign(static_cast<std::size_t>(chunkStride_), 0);
     alpha_.assign(static_cast<std::size_t>(stride_), 0);
+    layered_.assign(static_cast<std::size_t>(stride_) * kBandRows, 0);
+    layer_ = 0;
+    layerEmpty_ = true;
 }
 
 void CoverageAccumulator::Clear()
 {
     for (std::vector<Edge>& edges : bands_)
         edges.clear();
+    layer_ = 0;
+    layerEmpty_ = true;
+}
+
+void CoverageAccumulator::EndLayer()
+{
+    if (!layerEmpty_)
+        ++layer_;
+    layerEmpty_ = true;
 }
 
 void CoverageAccumulator::AddPolygon(const QPointF* points, int count)
 {
     if (count < 3)
         return;
+    for (int i = 0; i < count; ++i)
+        if (!(std::fabs(points[i].x()) <= kFarthest && std::fabs(points[i].y()) <= kFarthest))
+            return;  // also false for NaN
     double twiceArea = 0;
     for (int i = 0, j = count - 1; i < count; j = i++)
         twiceArea += points[j].x() * points[i].y() - points[i].x() * points[j].y();
@@ -74,29 +92,55 @@ void CoverageAccumulator::AddEdgePiece(QPointF a, QPointF b, double sign)
     const double top = std::max(a.y(), 0.0), bottom = std::min(b.y(), static_cast<double>(height_));
     if (top >= bottom)
         return;
-    const double slope = (b.x() - a.x()) / (b.y() - a.y());
+    // Each x from the piece's own ends, so that a piece almost level stays finite and exact.
+    auto xAt = [&](double y) {
+        return y == a.y() ? a.x() : y == b.y() ? b.x() : a.x() + (b.x() - a.x()) * ((y - a.y()) / (b.y() - a.y()));
+    };
     int band = static_cast<int>(top) / kBandRows;
-    double y = top, x = a.x() + (top - a.y()) * slope;
+    double y = top, x = xAt(top);
     while (y < bottom) {
         const double next = std::min(bottom, (band + 1.0) * kBandRows);
-        const double xNext = x + (next - y) * slope;
-        bands_[static_cast<std::size_t>(band)].push_back(
-            {static_cast<float>(x), static_cast<float>(y), static_cast<float>(xNext), static_cast<float>(next),
-             static_cast<float>(sign)});
+        const double xNext = xAt(next);
+        bands_[static_cast<std::size_t>(band)].push_back({static_cast<float>(x), static_cast<float>(y),
+                                                          static_cast<float>(xNext), static_cast<float>(next),
+                                                          static_cast<float>(sign), layer_});
         x = xNext;
         y = next;
         ++band;
     }
+    layerEmpty_ = false;
+}
+
+void CoverageAccumulator::ScanLayer(const Edge* first, const Edge* end, int bandTop)
+{
+    bandLow_ = stride_;
+    bandHigh_ = -1;
+    rowLow_ = kBandRows;
+    rowHigh_ = -1;
+    for (const Edge* e = first; e != end; ++e)
+        ScanEdge(*e, bandTop);
+}
+
+std::pair<int, int> CoverageAccumulator::ReachedColumns() const
+{
+    if (bandLow_ > bandHigh_)
+        return {0, 0};
+    const int chunk = 1 << kChunkShift;
+    return {bandLow_ & -chunk, std::min((bandHigh_ + chunk) & -chunk, width_)};
 }
 
 // An edge adds, row by row, the part of each row's height it spans to every pixel right of it,
 // and to the pixels it passes through the part of that lying right of it.
 void CoverageAccumulator::ScanEdge(const Edge& e, int bandTop)
 {
-    if (std::min(e.xTop, e.xBottom) >= width_)
-        return;  // right of the surface: it covers nothing that is drawn
-    // Edges were cut at the borders: a piece left of the surface runs along its left border,
-    // and one that ends a rounding error beyond a border ends on it.
+    // Edges were cut at the borders. A piece right of the surface runs along its right border,
+    // where it covers no pixel but ends the coverage of the row there; a piece left of the
+    // surface runs along its left border; one that ends a rounding error beyond a border ends
+    // on it.
+    if (std::min(e.xTop, e.xBottom) >= width_) {
+        bandHigh_ = std::max(bandHigh_, width_);
+        return;
+    }
     const double limit = width_;
     const double xTop = std::clamp<double>(e.xTop, 0, limit), xBottom = std::clamp<double>(e.xBottom, 0, limit);
     const int first = static_cast<int>(std::min(xTop, xBottom));
@@ -111,6 +155,8 @@ void CoverageAccumulator::ScanEdge(const Edge& e, int bandTop)
     const double slope = (xBottom - xTop) / (yBottom - yTop);
     int row = static_cast<int>(yTop);
     const int lastRow = static_cast<int>(std::ceil(yBottom)) - 1;
+    rowLow_ = std::min(rowLow_, row);
+    rowHigh_ = std::max(rowHigh_, lastRow);
     float* cells = cells_.data() + static_cast<std::size_t>(row) * stride_;
     if (row == lastRow) {
         AddToRow(cells, xTop, xBottom, e.sign * (yBottom - yTop));
@@ -174,7 +220,7 @@ std::uint8_t Alpha(float sum)
     return static_cast<std::uint8_t>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
 }
 
-#if defined(__SSE2__)
+#if defined(KURVANO_SSE2_COVERAGE)
 // Eight pixels at once: the running sum within four lanes by two shifted additions, carried
 // from lane to lane, then scaled to alpha values.
 float ResolveEight(float* cells, std::uint8_t* alpha, float sum)
@@ -200,9 +246,29 @@ float ResolveEight(float* cells, std::uint8_t* alpha, float sum)
 }
 #endif
 
+// a + b - a·b, in the painter's rounding of a product of two alpha values.
+std::uint8_t Coat(int a, int b)
+{
+    const int t = a * b + 128;
+    return static_cast<std::uint8_t>(a + b - ((t + (t >> 8)) >> 8));
+}
+
+#if defined(KURVANO_SSE2_COVERAGE)
+void CoatEight(std::uint8_t* layered, const std::uint8_t* alpha)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(layered)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)), zero);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    const __m128i coated = _mm_sub_epi16(_mm_add_epi16(a, b), t);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(layered), _mm_packus_epi16(coated, coated));
+}
+#endif
+
 }  // namespace
 
-void CoverageAccumulator::ResolveRow(int r, int low, int end)
+void CoverageAccumulator::ResolveRow(int r, int low, int end, std::uint8_t* out, bool coat)
 {
     static_assert(kChunkShift == 3, "chunks of eight pixels are resolved eight at a time");
     float* row = cells_.data() + static_cast<std::size_t>(r) * stride_;
@@ -211,13 +277,24 @@ void CoverageAccumulator::ResolveRow(int r, int low, int end)
         const int chunkEnd = std::min(end, ((x >> kChunkShift) + 1) << kChunkShift);
         if (!touchedChunks_[x >> kChunkShift]) {
             // No edge reached these pixels: they keep the coverage they start with.
-            std::memset(alpha_.data() + x, Alpha(sum), static_cast<std::size_t>(chunkEnd - x));
+            const std::uint8_t alpha = Alpha(sum);
+            if (!coat)
+                std::memset(out + x, alpha, static_cast<std::size_t>(chunkEnd - x));
+            else if (alpha)
+                for (int i = x; i < chunkEnd; ++i)
+                    out[i] = Coat(out[i], alpha);
             x = chunkEnd;
             continue;
         }
-#if defined(__SSE2__)
+#if defined(KURVANO_SSE2_COVERAGE)
         if (chunkEnd - x == 8) {
-            sum = ResolveEight(row + x, alpha_.data() + x, sum);
+            if (coat) {
+                std::uint8_t eight[8];
+                sum = ResolveEight(row + x, eight, sum);
+                CoatEight(out + x, eight);
+            } else {
+                sum = ResolveEight(row + x, out + x, sum);
+            }
             x = chunkEnd;
             continue;
         }
@@ -225,9 +302,17 @@ void CoverageAccumulator::ResolveRow(int r, int low, int end)
         for (; x < chunkEnd; ++x) {
             sum += row[x];
             row[x] = 0;
-            alpha_[x] = Alpha(sum);
+            out[x] = coat ? Coat(out[x], Alpha(sum)) : Alpha(sum);
         }
     }
     // Edges right of the last pixel drawn leave cells that nothing reads.
-    std::fill(row + end, row + std::min(bandHigh_ + 1, stride_), 0.0f);
+    std::fill(row + end, row + std::max(end, std::min(bandHigh_ + 1, stride_)), 0.0f);
+}
+
+
+void CoverageAccumulator::ClearTouchedChunks()
+{
+    if (bandLow_ <= bandHigh_)
+        std::fill(touchedChunks_.begin() + (bandLow_ >> kChunkShift),
+                  touchedChunks_.begin() + (bandHigh_ >> kChunkShift) + 1, 0);
 }

@@ -20,6 +20,8 @@ void CurveMask::Begin(const QPainter& painter, QRectF area)
         coverage_.Reset(width, height);
         band_ = QImage(std::max(width, 1), CoverageAccumulator::kBandRows, QImage::Format_ARGB32_Premultiplied);
         band_.fill(Qt::transparent);
+    } else {
+        coverage_.Clear();
     }
 }
 
@@ -29,10 +31,26 @@ void CurveMask::AddPolyline(const QPointF* points, int count, double width)
     const double sx = toSurface_.m11(), sy = toSurface_.m22(), dx = toSurface_.dx(), dy = toSurface_.dy();
     for (int i = 0; i < count; ++i)
         mapped_[i] = QPointF(points[i].x() * sx + dx, points[i].y() * sy + dy);
+    AddPolylineStroke(coverage_, mapped_.data(), count, Pen(width * scale_));
+}
+
+// The painter's default pen: mitres cut at twice its width.
+StrokePen CurveMask::Pen(double width)
+{
     StrokePen pen;
-    pen.width = width * scale_;
-    pen.miterLength = 2 * pen.width;
-    AddPolylineStroke(coverage_, mapped_.data(), count, pen);
+    pen.width = width;
+    pen.miterLength = 2 * width;
+    return pen;
+}
+
+double CurveMask::StrokeReach(double width)
+{
+    return ::StrokeReach(Pen(width));
+}
+
+void CurveMask::EndStroke()
+{
+    coverage_.EndLayer();
 }
 
 void CurveMask::Composite(QPainter& painter, QColor color)

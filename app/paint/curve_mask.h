@@ -2,7 +2,9 @@
 // Curves drawn through a coverage surface of our own at the device's resolution, then laid
 // over the picture once in their colour. The painter's stroker costs time that grows faster
 // than the length of a path that overlaps itself, as every dense oscillation does; here every
-// piece of the stroke costs the length of its edges, and the picture is the same.
+// piece of the stroke costs the length of its edges, and the picture is the same: one stroke
+// covers each pixel once however often it passes, and each later stroke of the curve is laid
+// over the earlier ones, as the painter lays one drawn polyline over another.
 
 #include <QColor>
 #include <QImage>
@@ -19,18 +21,25 @@ class QPainter;
 
 class CurveMask {
 public:
-    // Prepares the surface for `area`, in the painter's coordinates, which must be a scale
+    // Prepares a clear surface for `area`, in the painter's coordinates, which must be a scale
     // and a translation of the device's. Reuses the buffers of the previous use.
     void Begin(const QPainter& painter, QRectF area);
-    // Adds the stroke of a polyline of at least two finite points in the painter's coordinates,
-    // in a pen `width` wide with flat ends and mitred joins.
+    // Adds a polyline of at least two finite points in the painter's coordinates to the current
+    // stroke, in a pen `width` wide with flat ends and mitred joins.
     void AddPolyline(const QPointF* points, int count, double width);
+    // The farthest a stroke `width` wide reaches from its polyline's points: the surface's area
+    // must reach that far beyond the points for none of it to be cut off.
+    static double StrokeReach(double width);
+    // Ends the current stroke: the next polyline begins a stroke laid over it.
+    void EndStroke();
     // Lays what was added over the picture in `color` and clears the surface.
     void Composite(QPainter& painter, QColor color);
     // Forgets what was added.
     void Discard();
 
 private:
+    static StrokePen Pen(double width);
+
     CoverageAccumulator coverage_;
     QImage band_;                // one band of the surface, tinted; transparent outside what was drawn
     QTransform toSurface_;       // painter coordinates to surface pixels

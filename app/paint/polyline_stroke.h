@@ -5,6 +5,7 @@
 // rectangles. Where the stroke overlaps itself the pieces overlap, as the stroker's outline does.
 
 #include <QPointF>
+#include <cmath>
 
 class CoverageAccumulator;
 
@@ -14,6 +15,13 @@ struct StrokePen {
     // is cut square: the pen's mitre limit, 2 by default, times its width.
     double miterLength = 4;
 };
+
+// The farthest the outline reaches from the polyline's points: a mitre cut square at its
+// length beyond a corner, and half the width to the side of it.
+inline double StrokeReach(const StrokePen& pen)
+{
+    return std::hypot(pen.miterLength, pen.width / 2);
+}
 
 // At least two points, all finite.
 void AddPolylineStroke(CoverageAccumulator& coverage, const QPointF* points, int count, const StrokePen& pen);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "app/paint/clipped_polyline.h"
@@ -13,9 +14,14 @@ using Points = std::vector<QPointF>;
 class ClippedPolylineTest : public ::testing::Test {
 protected:
     std::vector<Points> runs;
-    ClippedPolyline line{QRectF(0, 0, 100, 100),
-                         [this](const QPointF* p, int n) { runs.emplace_back(p, p + n); }};
+    // At each end of a line, the number of runs handed over by then.
+    std::vector<std::size_t> lineEnds;
+    ClippedPolyline line{QRectF(0, 0, 100, 100), [this](const QPointF* p, int n) { runs.emplace_back(p, p + n); },
+                         [this] { lineEnds.push_back(runs.size()); }};
 };
+
+static_assert(!std::is_copy_constructible_v<ClippedPolyline> && !std::is_copy_assignable_v<ClippedPolyline>,
+              "a copy would hand over the same run twice");
 
 void ExpectPoint(QPointF actual, QPointF expected)
 {
@@ -88,6 +94,41 @@ TEST_F(ClippedPolylineTest, LongRunsComeWhole)
     line.Finish();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].size(), 1000u);
+}
+
+// A line ends at a break, at a point that is not finite and at the finish; a line that leaves
+// the rectangle and comes back ends once, after both of its runs.
+TEST_F(ClippedPolylineTest, LinesEndAfterTheirLastRun)
+{
+    line.Add({10, 10});
+    line.Add({50, 150});
+    line.Add({90, 10});  // out through the bottom and back: two runs of one line
+    line.Break();
+    line.Add({10, 50});
+    line.Add({20, 50});
+    line.Add({std::nan(""), 0});
+    line.Add({-10, -10});
+    line.Add({-20, 200});  // wholly outside: no runs, no end
+    line.Break();
+    line.Add({30, 30});
+    line.Add({40, 40});
+    line.Finish();
+    EXPECT_EQ(runs.size(), 4u);
+    EXPECT_EQ(lineEnds, std::vector<std::size_t>({2, 3, 4}));
+}
+
+// What is never finished is never handed over: the owner ends the last line, not the end of a
+// scope.
+TEST(ClippedPolyline, AnUnfinishedLineHandsOverNothingMore)
+{
+    int runs = 0, ends = 0;
+    {
+        ClippedPolyline line(QRectF(0, 0, 100, 100), [&](const QPointF*, int) { ++runs; }, [&] { ++ends; });
+        line.Add({10, 10});
+        line.Add({20, 20});
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

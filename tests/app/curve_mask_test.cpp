@@ -2,6 +2,7 @@
 // own stroker gives for one polyline of the same points, at every device pixel ratio.
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "app/paint/clipped_polyline.h"
 #include "app/paint/curve_mask.h"
+#include "app/paint/curve_painter.h"
+#include "app/paint/curve_trace.h"
+#include "conic/conic.h"
 
 namespace {
 
@@ -87,6 +92,15 @@ int WorstDifference(const QImage& a, const QImage& b, QPoint* where)
     return worst;
 }
 
+// The pen the curves are drawn with.
+QPen CurvePen()
+{
+    QPen pen(kRed, 2.0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
 class CurveMaskTest : public testing::TestWithParam<double> {};
 
 // To within 8 of 255 in every pixel: the areas are the same, the stroker's coordinates are
@@ -94,9 +108,7 @@ class CurveMaskTest : public testing::TestWithParam<double> {};
 TEST_P(CurveMaskTest, GivesThePixelsOfOnePolyline)
 {
     const double ratio = GetParam();
-    QPen pen(kRed, 2.0);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
+    const QPen pen = CurvePen();
     CurveMask mask;
     for (const Shape& shape : Shapes()) {
         SCOPED_TRACE(shape.name);
@@ -116,7 +128,124 @@ TEST_P(CurveMaskTest, GivesThePixelsOfOnePolyline)
     }
 }
 
+// Lines of several runs, each of them stroked on its own and laid over the others: poles,
+// branches of hyperbolas that lie on one another or nearly so.
+struct Line {
+    const char* text;
+    double scale;
+};
+
+const Line kManyRuns[] = {
+    {"x^2/0-y^2/1=1", 9}, {"1/sin(100*x)", 9}, {"tan(1000*x)", 9}, {"x^2/0.0001-y^2/10000=1", 100},
+    {"1/x", 9},           {"x^2-y^2=0.01", 0.5}, {"sqrt(1-x^2);-sqrt(1-x^2)", 3},
+};
+
+// The line's runs drawn the painter's way, one polyline for each, through the same cut to the
+// plot; or the window's way, through the curve mask.
+QImage RenderLine(const Line& line, const PlotGeometry& g, double ratio, bool ourWay)
+{
+    const kurvano::Conic conic = kurvano::RecognizeConic(line.text);
+    std::vector<std::string> expressions;
+    if (conic.kind == kurvano::CONIC_NONE)
+        for (const QString& item : QString(line.text).split(';'))
+            expressions.push_back(item.toStdString());
+    const QDeadlineTimer never(QDeadlineTimer::Forever);
+    QImage image(QSize(g.W, g.H) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (ourWay) {
+        CurveMask mask;
+        for (const std::string& text : expressions)
+            PaintExpressionCurve(painter, mask, g, text, {}, ColumnStep(line.scale), kRed, never);
+        if (conic.kind != kurvano::CONIC_NONE)
+            PaintConic(painter, mask, g, conic, kRed);
+        return image;
+    }
+    painter.setPen(CurvePen());
+    QPainterPath run;
+    ClippedPolyline polyline(
+        CurveClipBounds(g),
+        [&](const QPointF* points, int count) {
+            run.moveTo(points[0]);
+            for (int i = 1; i < count; ++i)
+                run.lineTo(points[i]);
+        },
+        [&] {
+            painter.drawPath(run);
+            run = QPainterPath();
+        });
+    for (const std::string& text : expressions) {
+        TraceExpression(polyline, g, text, {}, ColumnStep(line.scale), never);
+        polyline.Finish();
+    }
+    if (conic.kind != kurvano::CONIC_NONE) {
+        TraceConic(polyline, g, conic);
+        polyline.Finish();
+    }
+    return image;
+}
+
+TEST_P(CurveMaskTest, GivesThePixelsOfOnePolylinePerRun)
+{
+    const double ratio = GetParam();
+    for (const Line& line : kManyRuns) {
+        SCOPED_TRACE(line.text);
+        const PlotGeometry g = MakeGeometry(799, 499, line.scale, QPointF(0, 0));
+        const QImage reference = RenderLine(line, g, ratio, false);
+        const QImage ours = RenderLine(line, g, ratio, true);
+        QPoint where;
+        EXPECT_LE(WorstDifference(reference, ours, &where), 8) << "at " << where.x() << "," << where.y();
+        EXPECT_NE(reference, QImage(reference.size(), reference.format()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, CurveMaskTest, testing::Values(1.0, 1.5, 2.0));
+
+// The surface ends where the area given to it ends, and what reaches beyond is cut there, as a
+// clip of the painter's cuts it.
+TEST(CurveMask, StrokesReachingBeyondTheAreaAreCutAtItsBorders)
+{
+    const QRectF area(50, 40, 300, 200);
+    const std::vector<std::vector<QPointF>> lines = {
+        {{100, 100}, {400, 100}},  {{300, 120}, {0, 120}},   {{120, 10}, {130, 300}},
+        {{20, 20}, {380, 260}},    {{0, 239.5}, {500, 239.5}}, {{349.3, 0}, {349.3, 500}},
+        {{60, 30}, {360, 150}, {60, 250}},
+    };
+    CurveMask mask;
+    for (const std::vector<QPointF>& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line.front()) + " " + testing::PrintToString(line.back()));
+        const QImage clipped = Render(1.0, [&](QPainter& p) {
+            p.setClipRect(area);
+            p.setPen(CurvePen());
+            p.drawPolyline(line.data(), static_cast<int>(line.size()));
+        });
+        const QImage ours = Render(1.0, [&](QPainter& p) {
+            mask.Begin(p, area);
+            mask.AddPolyline(line.data(), static_cast<int>(line.size()), 2.0);
+            mask.Composite(p, kRed);
+        });
+        QPoint where;
+        EXPECT_LE(WorstDifference(clipped, ours, &where), 8) << "at " << where.x() << "," << where.y();
+    }
+}
+
+// Whatever the previous use left, a new one starts from a clear surface.
+TEST(CurveMask, BeginStartsClear)
+{
+    CurveMask mask;
+    const std::vector<QPointF> left = {{100, 10}, {100, 490}}, right = {{900, 10}, {900, 490}};
+    const QImage image = Render(1.0, [&](QPainter& p) {
+        mask.Begin(p, QRectF(0, 0, 1600, 500));
+        mask.AddPolyline(left.data(), 2, 2.0);
+        mask.Begin(p, QRectF(0, 0, 1600, 500));
+        mask.AddPolyline(right.data(), 2, 2.0);
+        mask.Composite(p, kRed);
+    });
+    EXPECT_EQ(image.pixelColor(100, 250), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(900, 250), kRed);
+}
 
 // Polylines added one after another are laid over together, in one colour; what is discarded
 // leaves no trace in the next picture.
