@@ -184,27 +184,29 @@ std::vector<Layer> RandomLayers(std::mt19937& random, int layerCount, int width,
     return layers;
 }
 
+// Rounds of random layers on one surface, which must come out clear of each round.
+void ExpectRandomRounds(CoverageAccumulator& surface, unsigned seed, int rounds, int maxLayers, int tolerance)
+{
+    std::mt19937 random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        ExpectCoverage(surface, RandomLayers(random, 1 + round % maxLayers, surface.width(), surface.height()), tolerance);
+    }
+}
+
 TEST(CoverageAccumulator, RandomPolygonsCoverWhatTheirAreasGive)
 {
-    std::mt19937 random(20261217);
     CoverageAccumulator surface;
     surface.Reset(90, 75);
-    for (int round = 0; round < 60; ++round) {
-        SCOPED_TRACE(round);
-        ExpectCoverage(surface, RandomLayers(random, 1, 90, 75), 1);
-    }
+    ExpectRandomRounds(surface, 20261217, 60, 1, 1);
 }
 
 // Each layer rounds its coverage once before the next lies over it, as each stroke does.
 TEST(CoverageAccumulator, LayersLieOverOneAnother)
 {
-    std::mt19937 random(1217);
     CoverageAccumulator surface;
     surface.Reset(70, 70);
-    for (int round = 0; round < 30; ++round) {
-        SCOPED_TRACE(round);
-        ExpectCoverage(surface, RandomLayers(random, 1 + round % 3, 70, 70), 2);
-    }
+    ExpectRandomRounds(surface, 1217, 30, 3, 2);
     // A half-covered pixel: whole in one layer; in two, each rounded to 128 of 255, and 128
     // over 128 gives 192.
     const Polygon bar = Rectangle(10.5, 0, 20.5, 70);
