@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times full repaints at 1920x1080 of curves that turn back on themselves every pixel or so:
 # dense oscillations, poles, chirps, at the smallest, the default and the largest view, with the
-# empty plot and the help text's scene beside them. Prints the median of 9 repaints in ms.
+# empty plot and the help text's scene beside them. Prints, for each line at each scale, the
+# first repaint (cold: every cache is empty), the median and the slowest of 9 repaints in ms.
 #   bench/dense_lines.sh [build folder]
 set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
@@ -23,13 +24,14 @@ lines=(
   'y=0.00001*x^2'
 )
 
-printf '%-44s %10s %10s %10s\n' line 'scale 9' 'scale 0.01' 'scale 100'
+# A value paint_bench printed, as in cold_ms=12.3.
+value() { grep -o "$1=[0-9.]*" <<<"$out" | cut -d= -f2; }
+
+printf '%-44s %6s %10s %10s %10s\n' line scale cold_ms median_ms slowest_ms
 for line in "${lines[@]}"; do
-  printf '%-44s' "${line:-(empty plot)}"
   for scale in 9 0.01 100; do
-    median=$("$build/bench/paint_bench" --size 1920x1080 --frames 9 --scale "$scale" --input "$line" 2>/dev/null |
-      grep -o 'median_ms=[0-9.]*' | cut -d= -f2)
-    printf ' %10s' "$median"
+    out=$("$build/bench/paint_bench" --size 1920x1080 --frames 9 --scale "$scale" --input "$line" 2>/dev/null)
+    printf '%-44s %6s %10s %10s %10s\n' "${line:-(empty plot)}" "$scale" "$(value cold_ms)" "$(value median_ms)" \
+      "$(value slowest_ms)"
   done
-  printf '\n'
 done

@@ -1,7 +1,9 @@
 // Times full repaints of the real main window into an image.
 //   paint_bench [--size WxH] [--input TEXT] [--frames N] [--scale S]
 // WxH is the size of the view below the menu bar. Prints the time the input line took to be
-// read (parse_ms=), one line per frame and, last, median_ms=<value>.
+// read (parse_ms=), one line per frame, then the first frame, which pays for every cache, as
+// cold_ms=, the slowest as slowest_ms=, the median as median_ms=, and last the process's peak
+// resident memory as maxrss_mb=.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -69,7 +73,12 @@ int main(int argc, char** argv)
         times.push_back(timer.nsecsElapsed() / 1e6);
         std::printf("frame %d: %.3f ms\n", frame, times.back());
     }
+    std::printf("cold_ms=%.3f\n", times.front());
     std::sort(times.begin(), times.end());
+    std::printf("slowest_ms=%.3f\n", times.back());
     std::printf("median_ms=%.3f\n", times[times.size() / 2]);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("maxrss_mb=%.1f\n", usage.ru_maxrss / 1024.0);  // kilobytes on Linux
     return 0;
 }

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Feeds input lines built to be as hard as possible to paint_bench at 1920x1080 and prints,
-# for each, the time to read the line and the median time of a full repaint.
-#   bench/worst_case_lines.sh [build folder]
+# Feeds input lines built to be as hard as possible to paint_bench and prints, for each, the time
+# to read the line, the first full repaint (cold: every cache is empty), the median and the
+# slowest of three, and the process's peak memory. The view is 1920x1080 unless --size says.
+#   bench/worst_case_lines.sh [--size WxH] [build folder]
 set -euo pipefail
+size=1920x1080
+if [ "${1:-}" = --size ]; then
+  size=$2
+  shift 2
+fi
 build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
 
 repeat() { local text=$1 count=$2 out=""; for ((i = 0; i < count; ++i)); do out+=$text; done; printf '%s' "$out"; }
@@ -10,8 +16,15 @@ repeat() { local text=$1 count=$2 out=""; for ((i = 0; i < count; ++i)); do out+
 fan="f1(t):=t+t"
 for ((i = 2; i <= 30; ++i)); do fan+=";f$i(t):=f$((i - 1))(t)+f$((i - 1))(t)"; done
 
+tenItems="x$(repeat '+x' 2500)"
+for ((i = 2; i <= 10; ++i)); do tenItems+=";x$(repeat '+x' 2500)"; done
+
 declare -A lines=(
   [long-expression-100k]="$(repeat 'x+' 50000)x"
+  [x-then-2000-plus-x]="x$(repeat '+x' 2000)"
+  [x-then-5000-plus-x]="x$(repeat '+x' 5000)"
+  [definition-then-50000-plus-t]="f(t):=t$(repeat '+t' 50000);f(x)"
+  [ten-items-x-then-2500-plus-x]="$tenItems"
   [nested-parentheses-10k]="$(repeat '(' 10000)x$(repeat ')' 10000)"
   [nested-minus-10k]="$(repeat '-' 10000)x"
   [recursive-definition]="f(t):=f(t);g(t):=h(t);h(t):=g(t);f(x);g(x)"
@@ -29,10 +42,13 @@ declare -A lines=(
   [binary-junk]="$(head -c 6000 /dev/urandom | tr -d '\000' | LC_ALL=C tr -c '[:print:]' ';' )"
 )
 
-printf '%-28s %12s %12s\n' line parse_ms median_ms
+# A value paint_bench printed, as in cold_ms=12.3.
+value() { grep -o "$1=[0-9.]*" <<<"$out" | cut -d= -f2; }
+
+echo "size $size"
+printf '%-28s %12s %12s %12s %12s %10s\n' line parse_ms cold_ms median_ms slowest_ms maxrss_mb
 for name in $(printf '%s\n' "${!lines[@]}" | sort); do
-  out=$("$build/bench/paint_bench" --size 1920x1080 --frames 3 --input "${lines[$name]}" 2>/dev/null)
-  parse=$(grep -o 'parse_ms=[0-9.]*' <<<"$out" | cut -d= -f2)
-  median=$(grep -o 'median_ms=[0-9.]*' <<<"$out" | cut -d= -f2)
-  printf '%-28s %12s %12s\n' "$name" "$parse" "$median"
+  out=$("$build/bench/paint_bench" --size "$size" --frames 3 --input "${lines[$name]}" 2>/dev/null)
+  printf '%-28s %12s %12s %12s %12s %10s\n' "$name" "$(value parse_ms)" "$(value cold_ms)" "$(value median_ms)" \
+    "$(value slowest_ms)" "$(value maxrss_mb)"
 done

@@ -7,10 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 seconds=${1:-60}
+targets=(input_line conic curve_stroke)
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKURVANO_GUI=OFF -DKURVANO_FUZZ=ON -DKURVANO_SANITIZE=address,undefined >/dev/null
-cmake --build "$build" --parallel
-for target in input_line conic; do
+  -DKURVANO_GUI=ON -DKURVANO_FUZZ=ON -DKURVANO_SANITIZE=address,undefined >/dev/null
+cmake --build "$build" --parallel --target "${targets[@]/%/_fuzzer}"
+for target in "${targets[@]}"; do
   # New inputs go to a scratch folder; the seeds in the repository stay as they are.
   scratch=$build/corpus-$target
   mkdir -p "$scratch"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit and GUI tests, the core's tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz target.
+# Installs what is missing, builds, and runs every test: the unit and GUI tests, all of them again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
