@@ -39,8 +39,8 @@ public:
 
     // Hands over what the layers cover, band by band from the top, and clears the surface:
     // spans(y, x, alpha, n) for each run of pixels x .. x + n - 1 of row y, with their coverage
-    // as alpha values (a run starts and ends on covered pixels, and may hold short gaps), then
-    // bandDone(top, rows) once the band's runs are over.
+    // as alpha values (a run starts on a covered pixel, and may hold or end in a few uncovered
+    // ones), then bandDone(top, rows) once the band's runs are over.
     template <class Spans, class BandDone>
     void Drain(Spans&& spans, BandDone&& bandDone);
     // Clears the surface without scan converting what it holds.

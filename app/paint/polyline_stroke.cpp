@@ -80,8 +80,10 @@ void AddPolylineStroke(CoverageAccumulator& coverage, const QPointF* points, int
     for (int i = 1; i < count; ++i) {
         const QPointF d = points[i] - points[from];
         const double length = std::hypot(d.x(), d.y());
-        if (length == 0)
-            continue;  // a repeated point is no segment, and makes no corner
+        // A repeated point is no segment, and makes no corner; nor does a point that is not
+        // finite, or so far that the distance to it overflows.
+        if (!(length > 0 && length < INFINITY))
+            continue;
         segments.push_back({points[from], points[i], d / length, QPointF(-d.y() / length, d.x() / length)});
         from = i;
     }

@@ -23,5 +23,5 @@ inline double StrokeReach(const StrokePen& pen)
     return std::hypot(pen.miterLength, pen.width / 2);
 }
 
-// At least two points, all finite.
+// At least two points, all finite; where one is not, less is drawn, and no harm done.
 void AddPolylineStroke(CoverageAccumulator& coverage, const QPointF* points, int count, const StrokePen& pen);

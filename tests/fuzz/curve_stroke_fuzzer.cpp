@@ -44,14 +44,6 @@ private:
     std::size_t size_;
 };
 
-// Until the coverage surface refuses them, raw coordinates it cannot take yet are left out:
-// those not finite, and those so large or so near zero that an edge's slope can overflow.
-bool Admitted(double coordinate)
-{
-    const double magnitude = std::fabs(coordinate);
-    return coordinate == 0 || (magnitude >= 1e-12 && magnitude <= 1e12);
-}
-
 struct Scene {
     double ratio = 1;
     double penWidth = 2;
@@ -79,8 +71,7 @@ Scene ReadScene(Reader& in)
             line.push_back({x, y});
         } else if (op == 5) {
             const double x = in.Take<double>(), y = in.Take<double>();
-            if (Admitted(x) && Admitted(y))
-                line.push_back({x, y});
+            line.push_back({x, y});
         } else if (op == 6) {
             line.push_back(line.empty() ? QPointF() : line.back());
         } else {
@@ -129,9 +120,13 @@ void StrokeOntoSurface(const Scene& scene)
     StrokePen pen;
     pen.width = scene.penWidth;
     pen.miterLength = 2 * pen.width;
-    for (const std::vector<QPointF>& line : scene.polylines) {
+    // Layers of two polylines each, so that bands hold one layer or several.
+    for (std::size_t i = 0; i < scene.polylines.size(); ++i) {
+        const std::vector<QPointF>& line = scene.polylines[i];
         coverage.AddPolygon(line.data(), static_cast<int>(line.size()));
         AddPolylineStroke(coverage, line.data(), static_cast<int>(line.size()), pen);
+        if (i % 2)
+            coverage.EndLayer();
     }
     DrainChecked(coverage);
     Check(DrainChecked(coverage) == 0, "draining clears the surface");
@@ -147,8 +142,12 @@ void StrokeThroughMask(const Scene& scene)
     CurveMask mask;
     // As the window does, the surface reaches a few pixels beyond the image.
     mask.Begin(painter, QRectF(QPointF(), image.deviceIndependentSize()).adjusted(-9, -9, 9, 9));
-    for (const std::vector<QPointF>& line : scene.polylines)
+    for (std::size_t i = 0; i < scene.polylines.size(); ++i) {
+        const std::vector<QPointF>& line = scene.polylines[i];
         mask.AddPolyline(line.data(), static_cast<int>(line.size()), scene.penWidth);
+        if (i % 2)
+            mask.EndStroke();
+    }
     mask.Composite(painter, QColor(128, 0, 0));
 }
 
