@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-sanitize
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKURVANO_GUI=ON -DKURVANO_SANITIZE=address,undefined >/dev/null
-cmake --build "$build" --parallel --target expr_tests conic_tests app_tests
+cmake --build "$build" --parallel --target expr_tests conic_tests app_tests coverage_scalar_tests
 # Qt is not instrumented, yet its memory comes from the sanitizer's allocator and its classes
 # carry the type information the vptr check reads. On the offscreen platform it leaves no leak
 # behind (what it keeps until exit is still reachable) and no false report, so every check stays
