@@ -2,8 +2,10 @@
 //   paint_bench [--size WxH] [--input TEXT | --input-file PATH] [--frames N] [--scale S] [--widths N]
 // WxH is the size of the view below the menu bar. PATH holds the input line in UTF-8, for lines
 // longer than a command argument may be. With --widths, the frames go round N widths from W
-// down to W/2, the window resized before each. Prints the time the input line took to be
-// read (parse_ms=), one line per frame and, last, median_ms=<value>.
+// down to W/2, the window resized before each; it paints itself at each new size before the
+// frame is timed, so these frames are for watching memory rather than first paints.
+// Prints the time the input line took to be read (parse_ms=), one line per frame and, last,
+// median_ms=<value>.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
