@@ -94,7 +94,8 @@ class LongTextFillTest : public testing::TestWithParam<std::tuple<LongText, doub
 
 TEST_P(LongTextFillTest, GivesThePixelsOfTheWholeOutlineAtEveryWidth)
 {
-    const auto& [text, ratio] = GetParam();
+    const LongText& text = std::get<0>(GetParam());
+    const double ratio = std::get<1>(GetParam());
     const QFont font = SerifFont(20);
     const QColor color(0, 128, 128);
     QPainterPath whole;
