@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/paint/curve_mask.h"
-#include "app/paint/text_paint.h"
+#include "app/paint/text_cache.h"
 #include "conic/conic.h"
 #include "expr/user_function.h"
 

@@ -1,9 +1,12 @@
 // Times full repaints of the real main window into an image.
-//   paint_bench [--size WxH] [--input TEXT] [--frames N] [--scale S]
-// WxH is the size of the view below the menu bar. Prints the time the input line took to be
-// read (parse_ms=), one line per frame, then the first frame, which pays for every cache, as
-// cold_ms=, the slowest as slowest_ms=, the median as median_ms=, and last the process's peak
-// resident memory as maxrss_mb=.
+//   paint_bench [--size WxH] [--input TEXT | --input-file PATH] [--frames N] [--scale S] [--widths N]
+// WxH is the size of the view below the menu bar. PATH holds the input line in UTF-8, for lines
+// longer than a command argument may be. With --widths, the frames go round N widths from W
+// down to W/2, the window resized before each; it paints itself at each new size before the
+// frame is timed, so these frames are for watching memory rather than first paints.
+// Prints the time the input line took to be read (parse_ms=), one line per frame, then the
+// first frame, which pays for every cache, as cold_ms=, the slowest as slowest_ms=, the median
+// as median_ms=, and last the process's peak resident memory as maxrss_mb=.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +39,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    int width = 1920, height = 1080, frames = 20;
+    int width = 1920, height = 1080, frames = 20, widths = 1;
     double scale = 9.0;
     QString input = QStringLiteral(
         "sin(cos(x));cos(x);ln(x);(x-1)^2+(y-2)^2=4;x=y^2-1;y-2=2(x-1)^2;f(t):=abs(t-2);f(x)");
@@ -49,6 +52,13 @@ int main(int argc, char** argv)
             frames = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--scale"))
             scale = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--input-file")) {
+            QFile file(QString::fromLocal8Bit(argv[i + 1]));
+            if (!file.open(QIODevice::ReadOnly))
+                return 1;
+            input = QString::fromUtf8(file.readAll());
+        } else if (!std::strcmp(argv[i], "--widths"))
+            widths = std::max(1, std::atoi(argv[i + 1]));
     }
 
     Vexilon window;
@@ -64,6 +74,11 @@ int main(int argc, char** argv)
     QImage image(window.ClientSize(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
+        if (widths > 1) {
+            window.resize(width - width / 2 * (frame % widths) / (widths - 1), height + window.menu.height());
+            QApplication::processEvents();
+            image = QImage(window.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+        }
         QElapsedTimer timer;
         timer.start();
         {

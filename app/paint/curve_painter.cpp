@@ -40,15 +40,13 @@ void PaintDefinitionList(QPainter& painter, TextCache& texts, const PlotGeometry
     FillText(painter, texts, left, 10, QStringLiteral("已定义函数:"), font, kDefinitionColor);
     int i = 0;
     for (const kurvano::UserFunction& function : functions)
-        FillText(painter, texts, left, 30 + 18 * i++, VisiblePart(QString::fromStdString(function.text), g.W), font,
-                 kDefinitionColor);
+        FillText(painter, texts, left, 30 + 18 * i++, PlotText{QString(), function.text}, font, kDefinitionColor);
 }
 
-void PaintLegend(QPainter& painter, TextCache& texts, const PlotGeometry& g, double left, int index, const std::string& text,
-                 QColor color)
+void PaintLegend(QPainter& painter, TextCache& texts, double left, int index, const std::string& text, QColor color)
 {
-    const QString legend = QStringLiteral("%1: %2").arg(index + 1).arg(QString::fromStdString(text));
-    FillText(painter, texts, left, 30 + 20 * index, VisiblePart(legend, g.W), SerifFont(20), color);
+    FillText(painter, texts, left, 30 + 20 * index, PlotText{QStringLiteral("%1: ").arg(index + 1), text}, SerifFont(20),
+             color);
 }
 
 void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const std::string& text,

@@ -15,8 +15,7 @@ class TextCache;
 
 void PaintDefinitionList(QPainter& painter, TextCache& texts, const PlotGeometry& g, const kurvano::FunctionMap& functions);
 // The legend line "n: text" of item `index` (from 0) at the given left edge.
-void PaintLegend(QPainter& painter, TextCache& texts, const PlotGeometry& g, double left, int index,
-                 const std::string& text, QColor color);
+void PaintLegend(QPainter& painter, TextCache& texts, double left, int index, const std::string& text, QColor color);
 // Samples every `columnStep`-th column of the plot through the evaluator, left to right, and
 // draws the curve through `mask`; a curve not done by the deadline is left undrawn.
 void PaintExpressionCurve(QPainter& painter, CurveMask& mask, const PlotGeometry& g, const std::string& text,

@@ -34,11 +34,11 @@ void Vexilon::Paint(QPainter& painter) const
     auto colorOf = [this](std::size_t i) { return colors[i % colors.size()]; };
     const int columnStep = ColumnStep(scale);
     for (std::size_t i = 0; i < expressions.size(); ++i) {
-        PaintLegend(painter, textCache, g, 10, static_cast<int>(i), expressions[i], colorOf(i));
+        PaintLegend(painter, textCache, 10, static_cast<int>(i), expressions[i], colorOf(i));
         PaintExpressionCurve(painter, curveMask, g, expressions[i], functions, columnStep, colorOf(i), curveDeadline);
     }
     for (std::size_t i = 0; i < conics.size(); ++i) {
-        PaintLegend(painter, textCache, g, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
+        PaintLegend(painter, textCache, 0.2 * g.W, static_cast<int>(i), conics[i].text, colorOf(i));
         if (!curveDeadline.hasExpired())
             PaintConic(painter, curveMask, g, conics[i], colorOf(i));
     }

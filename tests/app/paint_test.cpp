@@ -1,12 +1,16 @@
 // What Paint draws, probed pixel by pixel at positions computed from the geometry.
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/paint/curve_painter.h"
 #include "app/paint/curve_mask.h"
+#include "app/paint/text_paint.h"
+#include "text_pixels.h"
 #include "window_fixture.h"
 
 namespace {
@@ -329,6 +333,46 @@ TEST_F(PaintTest, DefinitionsAreListedAtTheRightWithoutLegendsOrHints)
     EXPECT_FALSE(AnyPixel(image, QRect(left, 84, 120, 15), gray));
     // Definitions alone draw no legend and no usage hints.
     EXPECT_EQ(image.copy(0, 0, left, image.height() - 40), empty.copy(0, 0, left, image.height() - 40));
+}
+
+TEST_F(PaintTest, LongLegendsAndDefinitionsShowAsTheirWholeTextsFilledInPlace)
+{
+    OnlyAxes();
+    window->showAxes = false;
+    std::string legend, definition = "f(t):=t";
+    for (int i = 0; i < 1500; ++i) {
+        legend += "中文";  // no value anywhere: a legend without a curve
+        definition += "+t";
+    }
+    Type(QString::fromStdString(legend + ";" + definition));
+    ASSERT_EQ(window->expressions.size(), 1u);
+    const PlotGeometry g = Geometry();
+    const QImage image = Render();
+
+    QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0, window->InputHeight());
+        auto fill = [&painter](QPointF at, const QString& text, int pixelHeight, QColor color) {
+            const QFont font = SerifFont(pixelHeight);
+            QPainterPath outline;
+            outline.addText(0, QFontMetricsF(font).ascent(), font, text);
+            painter.save();
+            painter.translate(at);
+            painter.fillPath(outline, color);
+            painter.restore();
+        };
+        // The list of definitions first, then the legend over it.
+        const QColor gray(128, 128, 128);
+        fill(QPointF(0.8 * g.W, 10), QStringLiteral("已定义函数:"), 15, gray);
+        fill(QPointF(0.8 * g.W, 30), QString::fromStdString(definition), 15, gray);
+        fill(QPointF(10, 30), QStringLiteral("1: ") + QString::fromStdString(legend), 20, window->colors[0]);
+    }
+    const QRect rows(0, window->InputHeight(), g.W, 60);
+    EXPECT_LE(LargestDifference(image.copy(rows), expected.copy(rows)), 1);
+    EXPECT_GT(Ink(expected.copy(rows)), 255 * 1000);
 }
 
 TEST_F(PaintTest, StatusStripLiesBelowThePlot)
