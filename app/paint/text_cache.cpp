@@ -27,8 +27,9 @@ constexpr double kStrayEms = 2;
 // What a cache entry costs beyond its own data: its node, links and key.
 constexpr qsizetype kEntryBytes = 128;
 
-// Shares of the bound: most of it for filled pixels, which cost the most to make again.
-constexpr qsizetype kExtentShare = 16, kOutlineShare = 5;  // sixteenths; the rest is for tiles
+// Shares of the bound, in sixteenths: most of it for filled pixels, which cost the most to make
+// again.
+constexpr qsizetype kExtentSixteenths = 1, kOutlineSixteenths = 5;
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
@@ -67,9 +68,9 @@ double ExactWidth(const QString& text, const QFont& font)
 }  // namespace
 
 TextCache::TextCache(qsizetype bytes)
-    : extents_(bytes / kExtentShare),
-      outlines_(bytes * kOutlineShare / 16),
-      tiles_(bytes - bytes / kExtentShare - bytes * kOutlineShare / 16)
+    : extents_(bytes * kExtentSixteenths / 16),
+      outlines_(bytes * kOutlineSixteenths / 16),
+      tiles_(bytes - bytes * (kExtentSixteenths + kOutlineSixteenths) / 16)
 {
 }
 
