@@ -170,14 +170,39 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_long_numbers, "f30(x)",
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_underflows, "f30(x)", FanOutOf(Repeat("1e-300*", 300) + "t"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)",
-                  [] {
-                      std::vector<std::string> definitions = {"f1(t):=t+1"};
-                      for (int k = 2; k <= 1000; ++k) {
-                          definitions.push_back("f" + std::to_string(k) + "(t):=f" + std::to_string(k - 1) + "(t)+1");
-                      }
-                      return definitions;
-                  }())
+
+// f1(t):=t+1; fk(t):=f(k-1)(t)+1 up to f<levels>: each call made within the one before.
+std::vector<std::string> ChainOf(int levels) {
+    std::vector<std::string> definitions = {"f1(t):=t+1"};
+    for (int k = 2; k <= levels; ++k) {
+        definitions.push_back("f" + std::to_string(k) + "(t):=f" + std::to_string(k - 1) + "(t)+1");
+    }
+    return definitions;
+}
+
+// definitions placed behind 500 others in the map.
+std::vector<std::string> Behind500Others(const std::vector<std::string>& definitions) {
+    std::vector<std::string> all;
+    for (int k = 1; k <= 500; ++k) all.push_back("h" + std::to_string(k) + "(t):=t");
+    all.insert(all.end(), definitions.begin(), definitions.end());
+    return all;
+}
+
+BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)", ChainOf(1000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls_behind_500_definitions, "f1000(x)", Behind500Others(ChainOf(1000)))
+    ->Unit(benchmark::kMicrosecond);
+
+// g(P):=P with a parameter name P of length letters, called 360 times in one sum.
+std::vector<std::string> LongParameterName(std::size_t length) {
+    const std::string name(length, 'p');
+    return {"g(" + name + "):=" + name};
+}
+const std::string k360Calls = "g(x)" + Repeat("+g(x)", 359);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_1000, k360Calls, LongParameterName(1000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_10000, k360Calls, LongParameterName(10000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_100000, k360Calls, LongParameterName(100000))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, divisions, Repeat("x/", 6000) + "x", kOneDefinition)->Unit(benchmark::kMicrosecond);
 
