@@ -136,10 +136,19 @@ BENCHMARK_CAPTURE(BM_UnitOf, calls_fanning_out, "g8(x)",
 BENCHMARK_CAPTURE(BM_UnitOf, calls_nested, Repeat("f(", 200) + "x" + std::string(200, ')'), kOneDefinition)
     ->Unit(benchmark::kMicrosecond);
 
-std::string Parameters(int count, const char* separator) {
+// count names: prefix, then 100, 101 and so on, all of one length.
+std::string Parameters(int count, const char* separator, const std::string& prefix) {
     std::string out;
-    for (int i = 0; i < count; ++i) out += (i == 0 ? "" : separator) + ("p" + std::to_string(100 + i));
+    for (int i = 0; i < count; ++i) out += (i == 0 ? "" : separator) + (prefix + std::to_string(100 + i));
     return out;
+}
+
+// The fan-out calling g of 50 parameters, whose body adds them all up: each name of the body is
+// compared with the parameter names up to its own.
+std::vector<std::string> FanOutOfManyParameters(const std::string& prefix) {
+    std::vector<std::string> definitions = FanOutOf("g(" + Repeat("t,", 49) + "t)");
+    definitions.push_back("g(" + Parameters(50, ",", prefix) + "):=" + Parameters(50, "+", prefix));
+    return definitions;
 }
 
 // The slowest lines found that the budget stops: each should take at most about 100 µs.
@@ -154,12 +163,11 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_long_bodies, "f30(x)", FanOutOf(Rep
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_arguments, "f30(x)", FanOutOf(Repeat("t*", 400) + "t"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)",
-                  [] {
-                      std::vector<std::string> definitions = FanOutOf("g(" + Repeat("t,", 49) + "t)");
-                      definitions.push_back("g(" + Parameters(50, ",") + "):=" + Parameters(50, "+"));
-                      return definitions;
-                  }())
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)", FanOutOfManyParameters("p"))
+    ->Unit(benchmark::kMicrosecond);
+// Names that differ only in their last bytes are compared in full.
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_long_parameters, "f30(x)",
+                  FanOutOfManyParameters(std::string(200, 'p')))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_unary_minus, "f30(x)", FanOutOf(Repeat("-", 400) + "t"))
     ->Unit(benchmark::kMicrosecond);

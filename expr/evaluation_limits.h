@@ -18,8 +18,9 @@ constexpr int kMaxDepth = 512;
 // the budget at every x or at none. Charged are: every byte of the text, once at the start; every
 // factor read (but a minus right before a digit); every number, and each digit of one longer than
 // any argument's text; every built-in and every "^"; every "!" at the cost of the largest
-// factorial; every user call; and, for the body of each call, its bytes twice, a comparison for
-// each parameter name an identifier is held against, and for each argument put in the longest text
+// factorial; every user call; and, for the body of each call, its bytes twice but a replaced
+// parameter name's once, a comparison for each parameter name an identifier is held against, with
+// the bytes compared when the two are of one length, and for each argument put in the longest text
 // of a double, whatever the argument's own text. An argument read a second time after an error is
 // charged again. The slowest lines found (fan-outs of long bodies, of long numbers, of factorials;
 // products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in about
@@ -37,5 +38,10 @@ constexpr std::size_t kBodyByteWork = 2;      // read by the substitution, then 
 // and its parentheses.
 constexpr std::size_t kArgumentWork = 3 * (kLongestNumberText + 2);
 constexpr std::size_t kNameComparisonWork = 14;
+// Each byte of a parameter name replaced in a body, read once by the substitution.
+constexpr std::size_t kNameByteWork = 1;
+// A name compared with a parameter name of its length is read in full, at worst, by a library
+// comparison that takes many bytes at a time.
+constexpr std::size_t kComparedBytesPerUnit = 16;
 
 }  // namespace kurvano

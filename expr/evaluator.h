@@ -38,8 +38,8 @@ struct ExprParser {
     double x;
     const FunctionMap* functions;  // may be null: then no name is a user function
 
-    int depth = 0;          // factors open now
-    std::size_t work = 0;   // work units spent so far (see evaluation_limits.h)
+    int depth = 0;           // factors open now
+    std::size_t work = 0;    // work units spent so far (see evaluation_limits.h)
     ActiveFunctions active;  // the user functions whose bodies are being read
 
     // Why the evaluation stopped, or null while it runs: the message of the first error, or of

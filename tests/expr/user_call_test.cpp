@@ -345,6 +345,20 @@ TEST(UserCallRunaway, ExpensiveWorkReachesTheBound) {
     }
 }
 
+// g(P):=P called 360 times. A long parameter name costs by its length where it is compared and
+// replaced, so the line with a long name reaches the bound, the same line with a short one not.
+TEST(UserCallRunaway, LongParameterNamesReachTheBound) {
+    const std::string calls = "g(x)" + Repeat("+g(x)", 359);
+    const FunctionMap shortName = MakeMap({"g(p):=p"});
+    EXPECT_EQ(Evaluate(calls.c_str(), 0.5, &shortName), 180);
+    for (const std::size_t length : {10000, 100000}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'p');
+        const FunctionMap longName = MapOf({"g(" + name + "):=" + name});
+        EXPECT_EQ(ErrorOf(calls.c_str(), &longName), "evaluation too long");
+    }
+}
+
 // Lines about as costly as the budget allows, some within and some beyond it: each has a value
 // at every x of a sweep or at none, however long the text of each x.
 TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
@@ -361,6 +375,10 @@ TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
     for (const int length : {200, 350, 400, 450, 500}) {
         cases.push_back({ChainDefinitions(length), "f" + std::to_string(length) + "(x)"});
         cases.push_back({BehindOthers(500, ChainDefinitions(length)), "f" + std::to_string(length) + "(x)"});
+    }
+    for (const std::size_t length : {1000, 10000, 100000}) {
+        const std::string name(length, 'p');
+        cases.push_back({{"g(" + name + "):=" + name}, "g(x)" + Repeat("+g(x)", 359)});
     }
     for (const int count : {700, 800, 900, 1000}) {
         cases.push_back({{"g(t):=t" + Repeat("*t", count - 1)}, "g(x)"});
