@@ -14,8 +14,9 @@ const QByteArray tipKey = "DontShowTip";
 
 QString SettingsFolder()
 {
+    // A relative path there is invalid by the XDG rules and is ignored, like an empty one.
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
+    if (!configHome.startsWith(QLatin1Char('/')))
         configHome = QDir::homePath() + QStringLiteral("/.config");
     return configHome + QStringLiteral("/Kurvano");
 }

@@ -140,26 +140,32 @@ TEST_F(SettingsFile, SaveCreatesFolderUnderConfigHome)
     EXPECT_EQ(ReadFile(configHome.path() + "/Kurvano/Kurvano.ini"), "DontShowTip=1\n");
 }
 
-TEST_F(SettingsFile, WithoutConfigHomeUsesDotConfigInHome)
+// Unset, empty or relative (which the XDG rules make invalid), the variable gives way to
+// ~/.config; a relative one is not taken from the working folder.
+TEST_F(SettingsFile, WithoutAbsoluteConfigHomeUsesDotConfigInHome)
 {
     QTemporaryDir home;
+    QTemporaryDir workingFolder;
     ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(workingFolder.isValid());
     const std::optional<QByteArray> savedHome = EnvironmentValue("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
+    const QString savedWorkingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workingFolder.path()));
     const QString path = home.path() + "/.config/Kurvano/Kurvano.ini";
 
-    for (const bool unset : {true, false}) {
-        SCOPED_TRACE(unset ? "XDG_CONFIG_HOME unset" : "XDG_CONFIG_HOME empty");
-        if (unset)
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", "");
+    const std::optional<QByteArray> values[] = {std::nullopt, "", "cfgrel", "./cfgrel", "Kurvano/..", ":cfgrel"};
+    for (const std::optional<QByteArray>& value : values) {
+        SCOPED_TRACE(value ? "XDG_CONFIG_HOME=" + value->toStdString() : "XDG_CONFIG_HOME unset");
+        RestoreEnvironment("XDG_CONFIG_HOME", value);
         QFile::remove(path);
 
         SaveDontShowTip(true);
         EXPECT_EQ(ReadFile(path), "DontShowTip=1\n");
         EXPECT_TRUE(LoadDontShowTip());
+        EXPECT_EQ(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
+    QDir::setCurrent(savedWorkingFolder);
     RestoreEnvironment("HOME", savedHome);
 }
 
