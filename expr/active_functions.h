@@ -15,8 +15,12 @@ public:
     bool Has(std::size_t position) const {
         if (position < kHeld) return held_[position];
         const std::size_t later = position - kHeld;
-        return later < later_.size() && later_[later];
+        return later_ != nullptr && later < later_->size() && (*later_)[later];
     }
+
+    // Whether position can be marked now: the first kHeld positions always, later ones while a
+    // LaterMarks lends room for them.
+    bool CanMark(std::size_t position) const { return position < kHeld || later_ != nullptr; }
 
     void Set(std::size_t position, bool active) {
         if (position < kHeld) {
@@ -24,15 +28,31 @@ public:
             return;
         }
         const std::size_t later = position - kHeld;
-        if (later >= later_.size()) later_.resize(later + 1);
-        later_[later] = active;
+        if (later >= later_->size()) later_->resize(later + 1);
+        (*later_)[later] = active;
     }
 
 private:
-    // Held within the parser, so that a line calling only these allocates nothing for them.
+    friend class LaterMarks;
+
+    // Held within the parser, which then needs no destructor: a line that calls none but these
+    // functions pays nothing for the others.
     static constexpr std::size_t kHeld = 512;
     std::bitset<kHeld> held_;
-    std::vector<bool> later_;  // positions from kHeld on, as far as one has been called
+    std::vector<bool>* later_ = nullptr;  // positions from kHeld on, as far as one was marked
+};
+
+// Room for the marks of the positions from kHeld on, lent to active while it lives.
+class LaterMarks {
+public:
+    explicit LaterMarks(ActiveFunctions& active) : active_(active) { active_.later_ = &marks_; }
+    ~LaterMarks() { active_.later_ = nullptr; }
+    LaterMarks(const LaterMarks&) = delete;
+    LaterMarks& operator=(const LaterMarks&) = delete;
+
+private:
+    ActiveFunctions& active_;
+    std::vector<bool> marks_;
 };
 
 }  // namespace kurvano

@@ -81,11 +81,9 @@ private:
     const char* callerPos_;
 };
 
-}  // namespace
-
-double CallUserFunction(ExprParser& parser, const UserFunction& function) {
+// The call of function, which stands at position in the map.
+double CallAt(ExprParser& parser, const UserFunction& function, std::size_t position) {
     // With no conditional in the language, a call that reaches its own definition never ends.
-    const std::size_t position = PositionOf(parser, function);
     if (parser.active.Has(position)) {
         parser.Halt("recursive function call");
         return 0.0;
@@ -111,6 +109,17 @@ double CallUserFunction(ExprParser& parser, const UserFunction& function) {
 
     const BodyReading reading(parser, position, body.text.c_str());
     return ParseToEnd(parser);
+}
+
+}  // namespace
+
+double CallUserFunction(ExprParser& parser, const UserFunction& function) {
+    const std::size_t position = PositionOf(parser, function);
+    if (parser.active.CanMark(position)) return CallAt(parser, function, position);
+    // The outermost call of a function late in the map lends room for the marks of all such
+    // functions to the calls within it.
+    const LaterMarks marks(parser.active);
+    return CallAt(parser, function, position);
 }
 
 }  // namespace kurvano
