@@ -25,15 +25,16 @@ public:
     void Set(std::size_t position, bool active) {
         if (position < kHeld) {
             held_[position] = active;
-            return;
+        } else {
+            SetLater(position - kHeld, active);
         }
-        const std::size_t later = position - kHeld;
-        if (later >= later_->size()) later_->resize(later + 1);
-        (*later_)[later] = active;
     }
 
 private:
     friend class LaterMarks;
+
+    // Out of line, so that the marking of the held positions stays small enough to inline.
+    void SetLater(std::size_t later, bool active);
 
     // Held within the parser, which then needs no destructor: a line that calls none but these
     // functions pays nothing for the others.
