@@ -169,6 +169,16 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)", FanOutOf
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_long_parameters, "f30(x)",
                   FanOutOfManyParameters(std::string(200, 'p')))
     ->Unit(benchmark::kMicrosecond);
+// A long function name is read by the substitution, the scanner, the hash and the comparison
+// of the look-up, but charged as two reads of the body.
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_calls_of_a_long_name, "f30(x)",
+                  [] {
+                      const std::string name(1000, 'n');
+                      std::vector<std::string> definitions = FanOutOf(name + "(t)");
+                      definitions.push_back(name + "(t):=t");
+                      return definitions;
+                  }())
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_unary_minus, "f30(x)", FanOutOf(Repeat("-", 400) + "t"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_comments, "f30(x)", FanOutOf("t /*" + std::string(5000, ' ') + "*/"))

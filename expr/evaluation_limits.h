@@ -22,10 +22,11 @@ constexpr int kMaxDepth = 512;
 // parameter name's once, a comparison for each parameter name an identifier is held against, with
 // the bytes compared when the two are of one length, and for each argument put in the longest text
 // of a double, whatever the argument's own text. An argument read a second time after an error is
-// charged again. The slowest lines found (fan-outs of long bodies, of long numbers, of factorials;
-// products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in about
-// 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of one takes
-// about 0.2 s, while the logistic map composed 128 times (255 short calls) spends about 117,000.
+// charged again. The slowest lines found (a chain of calls each within the one before, about 500
+// deep; fan-outs of long bodies, of long numbers, of factorials, of calls of long names; products
+// that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in about 100
+// microseconds (50 to 140 as the machine is loaded), so a repaint of 1920 columns of one takes
+// about 0.2 s, while the logistic map composed 128 times (255 short calls) spends about 118,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kNumberWork = 20;       // a number's conversion, beyond its factor
