@@ -1,12 +1,11 @@
 #include "app/settings.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
 #include "app/ini_file.h"
+#include "app/small_file.h"
 
 namespace {
 
@@ -14,8 +13,9 @@ const QByteArray tipKey = "DontShowTip";
 
 QString SettingsFolder()
 {
+    // A relative path there is invalid by the XDG rules and is ignored, like an empty one.
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
+    if (!configHome.startsWith(QLatin1Char('/')))
         configHome = QDir::homePath() + QStringLiteral("/.config");
     return configHome + QStringLiteral("/Kurvano");
 }
@@ -25,33 +25,24 @@ QString SettingsPath()
     return SettingsFolder() + QStringLiteral("/Kurvano.ini");
 }
 
-// Anything but a folder standing at the path counts as the settings file.
-bool SettingsFileExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
+// The settings file holds one short line; anything much longer is not one.
+constexpr qint64 maxSettingsBytes = 1 << 20;
 
-// The pairs of an existing file, or nothing when it cannot be read.
+// The pairs of the settings file, none when there is no file, or nothing when what stands at
+// the path cannot be read as a settings file.
 std::optional<IniPairs> ReadPairs(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = ReadSmallFile(path, maxSettingsBytes);
+    if (!text)
         return std::nullopt;
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return ParseIniText(text);
+    return ParseIniText(*text);
 }
 
 } // namespace
 
 bool LoadDontShowTip()
 {
-    const QString path = SettingsPath();
-    if (!SettingsFileExists(path))
-        return false;
-    const IniPairs pairs = ReadPairs(path).value_or(IniPairs());
+    const IniPairs pairs = ReadPairs(SettingsPath()).value_or(IniPairs());
     for (const IniPair& pair : pairs) {
         if (pair.key == tipKey)
             return pair.value == "1";
@@ -62,22 +53,19 @@ bool LoadDontShowTip()
 void SaveDontShowTip(bool dontShow)
 {
     const QString path = SettingsPath();
-    IniPairs pairs;
-    if (SettingsFileExists(path)) {
-        // Writing over a file we could not read would lose whatever else it holds.
-        std::optional<IniPairs> old = ReadPairs(path);
-        if (!old)
-            return;
-        pairs = std::move(*old);
-    }
-    pairs.removeIf([](const IniPair& pair) { return pair.key == tipKey; });
-    pairs.append({tipKey, dontShow ? "1" : "0"});
+    // Writing over what could not be read would lose what it holds, or put a file of ours in
+    // the place of a FIFO, a device or a folder.
+    std::optional<IniPairs> pairs = ReadPairs(path);
+    if (!pairs)
+        return;
+    pairs->removeIf([](const IniPair& pair) { return pair.key == tipKey; });
+    pairs->append({tipKey, dontShow ? "1" : "0"});
 
     // A temporary file renamed over the old one: a crash mid-write leaves the old file whole.
     QDir().mkpath(SettingsFolder());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(FormatIniText(pairs));
+    file.write(FormatIniText(*pairs));
     file.commit();
 }

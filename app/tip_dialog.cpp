@@ -40,7 +40,10 @@ TipDialog::TipDialog(QWidget* parent)
     dontShow.setText(QStringLiteral("启动时不显示贴示"));
     dontShow.setChecked(LoadDontShowTip());
 
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    // No minimise button: minimised, the modal dialog would leave its owner blocked with nothing
+    // on screen to close it by. The close box stays, and closes like "Close".
+    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
+                   ~Qt::WindowMinimizeButtonHint);
     PlaceControls();
 }
 

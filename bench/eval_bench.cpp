@@ -136,10 +136,19 @@ BENCHMARK_CAPTURE(BM_UnitOf, calls_fanning_out, "g8(x)",
 BENCHMARK_CAPTURE(BM_UnitOf, calls_nested, Repeat("f(", 200) + "x" + std::string(200, ')'), kOneDefinition)
     ->Unit(benchmark::kMicrosecond);
 
-std::string Parameters(int count, const char* separator) {
+// count names: prefix, then 100, 101 and so on, all of one length.
+std::string Parameters(int count, const char* separator, const std::string& prefix) {
     std::string out;
-    for (int i = 0; i < count; ++i) out += (i == 0 ? "" : separator) + ("p" + std::to_string(100 + i));
+    for (int i = 0; i < count; ++i) out += (i == 0 ? "" : separator) + (prefix + std::to_string(100 + i));
     return out;
+}
+
+// The fan-out calling g of 50 parameters, whose body adds them all up: each name of the body is
+// compared with the parameter names up to its own.
+std::vector<std::string> FanOutOfManyParameters(const std::string& prefix) {
+    std::vector<std::string> definitions = FanOutOf("g(" + Repeat("t,", 49) + "t)");
+    definitions.push_back("g(" + Parameters(50, ",", prefix) + "):=" + Parameters(50, "+", prefix));
+    return definitions;
 }
 
 // The slowest lines found that the budget stops: each should take at most about 100 µs.
@@ -154,10 +163,19 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_long_bodies, "f30(x)", FanOutOf(Rep
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_arguments, "f30(x)", FanOutOf(Repeat("t*", 400) + "t"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)",
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_parameters, "f30(x)", FanOutOfManyParameters("p"))
+    ->Unit(benchmark::kMicrosecond);
+// Names that differ only in their last bytes are compared in full.
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_many_long_parameters, "f30(x)",
+                  FanOutOfManyParameters(std::string(200, 'p')))
+    ->Unit(benchmark::kMicrosecond);
+// A long function name is read by the substitution, the scanner, the hash and the comparison
+// of the look-up, but charged as two reads of the body.
+BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_calls_of_a_long_name, "f30(x)",
                   [] {
-                      std::vector<std::string> definitions = FanOutOf("g(" + Repeat("t,", 49) + "t)");
-                      definitions.push_back("g(" + Parameters(50, ",") + "):=" + Parameters(50, "+"));
+                      const std::string name(1000, 'n');
+                      std::vector<std::string> definitions = FanOutOf(name + "(t)");
+                      definitions.push_back(name + "(t):=t");
                       return definitions;
                   }())
     ->Unit(benchmark::kMicrosecond);
@@ -170,14 +188,39 @@ BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_long_numbers, "f30(x)",
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, fan_out_of_underflows, "f30(x)", FanOutOf(Repeat("1e-300*", 300) + "t"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)",
-                  [] {
-                      std::vector<std::string> definitions = {"f1(t):=t+1"};
-                      for (int k = 2; k <= 1000; ++k) {
-                          definitions.push_back("f" + std::to_string(k) + "(t):=f" + std::to_string(k - 1) + "(t)+1");
-                      }
-                      return definitions;
-                  }())
+
+// f1(t):=t+1; fk(t):=f(k-1)(t)+1 up to f<levels>: each call made within the one before.
+std::vector<std::string> ChainOf(int levels) {
+    std::vector<std::string> definitions = {"f1(t):=t+1"};
+    for (int k = 2; k <= levels; ++k) {
+        definitions.push_back("f" + std::to_string(k) + "(t):=f" + std::to_string(k - 1) + "(t)+1");
+    }
+    return definitions;
+}
+
+// definitions placed behind 500 others in the map.
+std::vector<std::string> Behind500Others(const std::vector<std::string>& definitions) {
+    std::vector<std::string> all;
+    for (int k = 1; k <= 500; ++k) all.push_back("h" + std::to_string(k) + "(t):=t");
+    all.insert(all.end(), definitions.begin(), definitions.end());
+    return all;
+}
+
+BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls, "f1000(x)", ChainOf(1000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, chain_of_calls_behind_500_definitions, "f1000(x)", Behind500Others(ChainOf(1000)))
+    ->Unit(benchmark::kMicrosecond);
+
+// g(P):=P with a parameter name P of length letters, called 360 times in one sum.
+std::vector<std::string> LongParameterName(std::size_t length) {
+    const std::string name(length, 'p');
+    return {"g(" + name + "):=" + name};
+}
+const std::string k360Calls = "g(x)" + Repeat("+g(x)", 359);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_1000, k360Calls, LongParameterName(1000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_10000, k360Calls, LongParameterName(10000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BudgetBound, long_parameter_name_100000, k360Calls, LongParameterName(100000))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BudgetBound, divisions, Repeat("x/", 6000) + "x", kOneDefinition)->Unit(benchmark::kMicrosecond);
 

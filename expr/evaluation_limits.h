@@ -12,20 +12,21 @@ namespace kurvano {
 // stack holds under 200 KB in a release build and under 1 MB with AddressSanitizer.
 constexpr int kMaxDepth = 512;
 
-// Work units one evaluation may spend. A unit is about the same time whatever spends it (0.4 to
-// 1.2 ns on the development machine, as loaded), and what a line spends depends only on its text
-// and the definitions, never on x or on values, so a line reaches the budget at every x or at
-// none. Charged are: every byte of the text, once at the start; every factor read (but a minus
-// right before a digit); every number, and each digit of one longer than any argument's text;
-// every built-in and every "^"; every "!" at the cost of the largest factorial; every user call;
-// and, for the body of each call, its bytes twice, a comparison for each parameter name an
-// identifier is held against, and for each argument put in the longest text of a double,
-// whatever the argument's own text. An argument read a second time after an error is charged
-// again. The slowest lines found (fan-outs of long bodies, of long numbers, of factorials;
-// products that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in
-// about 100 microseconds (60 to 140 as the machine is loaded), so a repaint of 1920 columns of
-// one takes about 0.2 s, while the logistic map composed 128 times (255 short calls) spends
-// about 117,000.
+// Work units one evaluation may spend. A unit is about the same time whatever spends it (0.4 to 1.2
+// ns on the development machine, as loaded), and what a line spends depends only on its text and
+// the definitions, never on x or on values, nor on the order of the definitions, so a line reaches
+// the budget at every x or at none. Charged are: every byte of the text, once at the start; every
+// factor read (but a minus right before a digit); every number, and each digit of one longer than
+// any argument's text; every built-in and every "^"; every "!" at the cost of the largest
+// factorial; every user call; and, for the body of each call, its bytes twice but a replaced
+// parameter name's once, a comparison for each parameter name an identifier is held against, with
+// the bytes compared when the two are of one length, and for each argument put in the longest text
+// of a double, whatever the argument's own text. An argument read a second time after an error is
+// charged again. The slowest lines found (a chain of calls each within the one before, about 500
+// deep; fan-outs of long bodies, of long numbers, of factorials, of calls of long names; products
+// that underflow, whose arithmetic is slow on subnormal numbers) spend the budget in about 100
+// microseconds (50 to 140 as the machine is loaded), so a repaint of 1920 columns of one takes
+// about 0.2 s, while the logistic map composed 128 times (255 short calls) spends about 118,000.
 constexpr std::size_t kWorkBudget = 130000;
 constexpr std::size_t kFactorWork = 20;
 constexpr std::size_t kNumberWork = 20;       // a number's conversion, beyond its factor
@@ -38,10 +39,10 @@ constexpr std::size_t kBodyByteWork = 2;      // read by the substitution, then 
 // and its parentheses.
 constexpr std::size_t kArgumentWork = 3 * (kLongestNumberText + 2);
 constexpr std::size_t kNameComparisonWork = 14;
-
-// A call of a function among the first kMarkedFunctions of the map is checked for recursion in
-// one step; for a later one the chain of calls is walked, at kActiveCallWork a call passed.
-constexpr std::size_t kMarkedFunctions = 512;
-constexpr std::size_t kActiveCallWork = 4;
+// Each byte of a parameter name replaced in a body, read once by the substitution.
+constexpr std::size_t kNameByteWork = 1;
+// A name compared with a parameter name of its length is read in full, at worst, by a library
+// comparison that takes many bytes at a time.
+constexpr std::size_t kComparedBytesPerUnit = 16;
 
 }  // namespace kurvano

@@ -14,22 +14,16 @@
 // function must each be one expr: only white space and comments may follow it. Every error is
 // a ParseError.
 
-#include <bitset>
 #include <cstddef>
 #include <cstring>
 
+#include "expr/active_functions.h"
 #include "expr/evaluation_limits.h"
 #include "expr/parse_error.h"
 #include "expr/scanner.h"
 #include "expr/user_function.h"
 
 namespace kurvano {
-
-// A user function whose body is being read, linked to the one that called it.
-struct ActiveCall {
-    const UserFunction* function;
-    const ActiveCall* caller;
-};
 
 // The state of one evaluation. A user-function call reads the body with the same parser, so the
 // bounds on depth, recursion and work hold for the whole evaluation. The text is charged in full
@@ -44,12 +38,9 @@ struct ExprParser {
     double x;
     const FunctionMap* functions;  // may be null: then no name is a user function
 
-    int depth = 0;                      // factors open now
-    std::size_t work = 0;               // work units spent so far (see evaluation_limits.h)
-    const ActiveCall* calls = nullptr;  // innermost user function being evaluated
-    // The functions being evaluated among the first kMarkedFunctions of the map, by position, so
-    // that the recursion check need not walk the calls for them.
-    std::bitset<kMarkedFunctions> marked;
+    int depth = 0;           // factors open now
+    std::size_t work = 0;    // work units spent so far (see evaluation_limits.h)
+    ActiveFunctions active;  // the user functions whose bodies are being read
 
     // Why the evaluation stopped, or null while it runs: the message of the first error, or of
     // the bound on depth, recursion or work that was reached. Whatever sets it, every level then

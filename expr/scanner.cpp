@@ -53,25 +53,6 @@ void Scanner::Set(const char* text) {
     SkipSpaces();
 }
 
-void Scanner::SkipSpacesAndComments() {
-    const char* p = pos_;  // a local cursor the compiler keeps in a register
-    for (;;) {
-        if (IsSpaceByte(*p)) {
-            ++p;
-        } else if (p[0] == '/' && p[1] == '/') {
-            p += 2;
-            while (*p != '\0' && *p != '\n') ++p;
-        } else if (p[0] == '/' && p[1] == '*') {
-            p += 2;
-            while (*p != '\0' && !(p[0] == '*' && p[1] == '/')) ++p;
-            if (*p != '\0') p += 2;
-        } else {
-            pos_ = p;
-            return;
-        }
-    }
-}
-
 std::string_view Scanner::Word() const {
     const char* end = pos_;
     while (IsWordChar(*end)) ++end;

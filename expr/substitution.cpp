@@ -1,6 +1,5 @@
 #include "expr/substitution.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -37,10 +36,27 @@ bool StartsNumber(const std::string& text, std::size_t i) {
     return IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1]));
 }
 
+// The position of the first parameter named id, or params.size(), adding the work of the
+// comparisons made. Names of one length are compared byte by byte, charged as if they differed
+// only in the last.
+std::size_t FindParameter(const std::vector<std::string>& params, std::string_view id, std::size_t& work) {
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        work += kNameComparisonWork;
+        if (params[k].size() != id.size()) continue;
+        work += id.size() / kComparedBytesPerUnit;
+        if (params[k] == id) return k;
+    }
+    return params.size();
+}
+
 }  // namespace
 
 SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::vector<std::string>& params,
                                           const std::vector<double>& args, std::size_t maxWork) {
+    // Each byte costs a unit at least, so a body longer than the work left is not read at all:
+    // a single long name would otherwise be read whole before its cost was known.
+    static_assert(kNameByteWork >= 1 && kBodyByteWork >= 1);
+    if (body.size() > maxWork) return {std::string(), body.size()};
     SubstitutedBody result{std::string(), 0};
     std::string& out = result.text;
     out.reserve(body.size() + (kLongestNumberText + 2) * params.size());  // one use of each, at most
@@ -52,15 +68,13 @@ SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::ve
         if (IsIdStart(body[i])) {
             while (end < size && IsIdChar(body[end])) ++end;
             const std::string_view id(body.data() + i, end - i);
-            std::size_t k = 0;
-            while (k < params.size() && params[k] != id) ++k;
-            result.work += kNameComparisonWork * std::min(k + 1, params.size());
+            const std::size_t k = FindParameter(params, id, result.work);
             if (k < params.size()) {
                 out.append(body, copied, i - copied);
                 out += '(';
                 AppendNumberText(out, args[k]);
                 out += ')';
-                result.work += kArgumentWork;
+                result.work += kNameByteWork * id.size() + kArgumentWork;
                 copied = end;
                 i = end;
                 continue;

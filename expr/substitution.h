@@ -24,9 +24,11 @@ struct SubstitutedBody {
 
 // SubstituteArguments, with its work counted from the body and the parameter names alone, never
 // from the values: kBodyByteWork for each byte of the body that is not a replaced name,
-// kArgumentWork for each argument put in, and kNameComparisonWork for each comparison of an
-// identifier with a parameter name (see evaluation_limits.h). Stops, with the text incomplete,
-// as soon as the work passes maxWork.
+// kNameByteWork for each byte of a replaced name, kArgumentWork for each argument put in, and
+// for each comparison of an identifier with a parameter name kNameComparisonWork, plus
+// a unit for each kComparedBytesPerUnit bytes when the two are of one length (see
+// evaluation_limits.h). Stops, with the text incomplete, as soon as the work passes maxWork; a
+// body longer than maxWork is not read at all.
 SubstitutedBody SubstituteArgumentsWithin(const std::string& body, const std::vector<std::string>& params,
                                           const std::vector<double>& args, std::size_t maxWork);
 

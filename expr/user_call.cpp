@@ -1,6 +1,5 @@
 #include "expr/user_call.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,38 +54,22 @@ std::vector<double> ReadArguments(ExprParser& parser) {
     return args;
 }
 
-// The position of function in the map when it is one of the first kMarkedFunctions there, or
-// kMarkedFunctions. The function was found in the map, whose records lie in one array.
-std::size_t MarkPosition(const ExprParser& parser, const UserFunction& function) {
-    const auto position = static_cast<std::size_t>(&function - &*parser.functions->begin());
-    return std::min(position, kMarkedFunctions);
+// The position of function in the map, where it was found; the map's records lie in one array.
+std::size_t PositionOf(const ExprParser& parser, const UserFunction& function) {
+    return static_cast<std::size_t>(&function - &*parser.functions->begin());
 }
 
-// Whether function is being evaluated. Functions beyond the first kMarkedFunctions of the map
-// are looked for along the chain of calls, at kActiveCallWork for each call passed.
-bool IsActive(ExprParser& parser, const UserFunction& function, std::size_t position) {
-    if (position < kMarkedFunctions) return parser.marked[position];
-    std::size_t passed = 0;
-    for (const ActiveCall* call = parser.calls; call != nullptr; call = call->caller, ++passed) {
-        if (call->function == &function) return true;
-    }
-    parser.Spend(kActiveCallWork * passed);
-    return false;
-}
-
-// Marks function as being evaluated while its body is read, and puts the cursor back into the
-// caller's text afterwards.
+// Marks the function at position as being evaluated while its body is read, and puts the
+// cursor back into the caller's text afterwards.
 class BodyReading {
 public:
-    BodyReading(ExprParser& parser, const UserFunction& function, std::size_t position, const char* body)
-        : parser_(parser), call_{&function, parser.calls}, position_(position), callerPos_(parser.scanner.GetPos()) {
-        parser_.calls = &call_;
-        if (position_ < kMarkedFunctions) parser_.marked[position_] = true;
+    BodyReading(ExprParser& parser, std::size_t position, const char* body)
+        : parser_(parser), position_(position), callerPos_(parser.scanner.GetPos()) {
+        parser_.active.Set(position_, true);
         parser_.scanner.Set(body);
     }
     ~BodyReading() {
-        parser_.calls = call_.caller;
-        if (position_ < kMarkedFunctions) parser_.marked[position_] = false;
+        parser_.active.Set(position_, false);
         parser_.scanner.SetPos(callerPos_);
     }
     BodyReading(const BodyReading&) = delete;
@@ -94,17 +77,14 @@ public:
 
 private:
     ExprParser& parser_;
-    ActiveCall call_;
     std::size_t position_;
     const char* callerPos_;
 };
 
-}  // namespace
-
-double CallUserFunction(ExprParser& parser, const UserFunction& function) {
+// The call of function, which stands at position in the map.
+double CallAt(ExprParser& parser, const UserFunction& function, std::size_t position) {
     // With no conditional in the language, a call that reaches its own definition never ends.
-    const std::size_t position = MarkPosition(parser, function);
-    if (IsActive(parser, function, position)) {
+    if (parser.active.Has(position)) {
         parser.Halt("recursive function call");
         return 0.0;
     }
@@ -127,8 +107,19 @@ double CallUserFunction(ExprParser& parser, const UserFunction& function) {
         SubstituteArgumentsWithin(function.body, function.params, args, kWorkBudget - parser.work);
     if (!parser.Spend(body.work)) return 0.0;
 
-    const BodyReading reading(parser, function, position, body.text.c_str());
+    const BodyReading reading(parser, position, body.text.c_str());
     return ParseToEnd(parser);
+}
+
+}  // namespace
+
+double CallUserFunction(ExprParser& parser, const UserFunction& function) {
+    const std::size_t position = PositionOf(parser, function);
+    if (parser.active.CanMark(position)) return CallAt(parser, function, position);
+    // The outermost call of a function late in the map lends room for the marks of all such
+    // functions to the calls within it.
+    const LaterMarks marks(parser.active);
+    return CallAt(parser, function, position);
 }
 
 }  // namespace kurvano

@@ -5,13 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/settings.h"
@@ -59,6 +64,7 @@ const LoadCase loadCases[] = {
     {"CommentedOut", "# DontShowTip=1\n", false},
     {"KeyWithoutEquals", "DontShowTip 1\n", false},
     {"EmptyFile", "", false},
+    {"OneInFileOfLargestSize", "DontShowTip=1\n#" + std::string((1 << 20) - 15, ' '), true},
 };
 
 class SettingsFileLoad : public SettingsFile, public ::testing::WithParamInterface<LoadCase> {};
@@ -140,26 +146,32 @@ TEST_F(SettingsFile, SaveCreatesFolderUnderConfigHome)
     EXPECT_EQ(ReadFile(configHome.path() + "/Kurvano/Kurvano.ini"), "DontShowTip=1\n");
 }
 
-TEST_F(SettingsFile, WithoutConfigHomeUsesDotConfigInHome)
+// Unset, empty or relative (which the XDG rules make invalid), the variable gives way to
+// ~/.config; a relative one is not taken from the working folder.
+TEST_F(SettingsFile, WithoutAbsoluteConfigHomeUsesDotConfigInHome)
 {
     QTemporaryDir home;
+    QTemporaryDir workingFolder;
     ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(workingFolder.isValid());
     const std::optional<QByteArray> savedHome = EnvironmentValue("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
+    const QString savedWorkingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workingFolder.path()));
     const QString path = home.path() + "/.config/Kurvano/Kurvano.ini";
 
-    for (const bool unset : {true, false}) {
-        SCOPED_TRACE(unset ? "XDG_CONFIG_HOME unset" : "XDG_CONFIG_HOME empty");
-        if (unset)
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", "");
+    const std::optional<QByteArray> values[] = {std::nullopt, "", "cfgrel", "./cfgrel", "Kurvano/..", ":cfgrel"};
+    for (const std::optional<QByteArray>& value : values) {
+        SCOPED_TRACE(value ? "XDG_CONFIG_HOME=" + value->toStdString() : "XDG_CONFIG_HOME unset");
+        RestoreEnvironment("XDG_CONFIG_HOME", value);
         QFile::remove(path);
 
         SaveDontShowTip(true);
         EXPECT_EQ(ReadFile(path), "DontShowTip=1\n");
         EXPECT_TRUE(LoadDontShowTip());
+        EXPECT_EQ(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
+    QDir::setCurrent(savedWorkingFolder);
     RestoreEnvironment("HOME", savedHome);
 }
 
@@ -216,6 +228,118 @@ TEST_F(SettingsFile, UnopenableFileIsLeftInPlaceBySave)
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
 }
+
+// --- What is not a small regular file ---
+
+// Makes something other than a small regular file at path; spare is a free path beside the
+// settings folder. Returns 0, or -1 with errno set.
+struct NotAFileCase {
+    const char* name;
+    std::function<int(const QByteArray& path, const QByteArray& spare)> make;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+int WriteBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : -1;
+}
+
+const NotAFileCase notAFileCases[] = {
+    {"Fifo", [](const QByteArray& path, const QByteArray&) { return mkfifo(path, 0600); }},
+    {"LinkToFifo",
+     [](const QByteArray& path, const QByteArray& spare) {
+         return mkfifo(spare, 0600) == 0 ? symlink(spare, path) : -1;
+     }},
+    {"LinkToDevice", [](const QByteArray& path, const QByteArray&) { return symlink("/dev/zero", path); }},
+    // Valid lines all through, a byte past the bound.
+    {"OversizedFile",
+     [](const QByteArray& path, const QByteArray&) {
+         return WriteBytes(path, QByteArray("DontShowTip=1\n").repeated((1 << 20) / 14) + "A=12\n");
+     }},
+    {"Folder", [](const QByteArray& path, const QByteArray&) { return mkdir(path, 0700); }},
+};
+
+// The link itself, not what it leads to, with what identifies it and what it holds.
+struct PathState {
+    dev_t device;
+    ino_t inode;
+    mode_t mode;
+    off_t size;
+    timespec modified;
+    QByteArray linkTarget;
+};
+
+std::optional<PathState> StateOf(const QByteArray& path)
+{
+    struct stat status {};
+    if (lstat(path, &status) != 0)
+        return std::nullopt;
+    QByteArray target(4096, '\0');
+    const ssize_t length = readlink(path, target.data(), size_t(target.size()));
+    target.resize(length < 0 ? 0 : length);
+    return PathState{status.st_dev, status.st_ino, status.st_mode, status.st_size, status.st_mtim, target};
+}
+
+bool operator==(const PathState& a, const PathState& b)
+{
+    return a.device == b.device && a.inode == b.inode && a.mode == b.mode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+           a.linkTarget == b.linkTarget;
+}
+
+void PrintTo(const PathState& state, std::ostream* os)
+{
+    *os << "inode " << state.inode << ", mode " << std::oct << state.mode << std::dec << ", size "
+        << state.size << ", link to '" << state.linkTarget.toStdString() << "'";
+}
+
+class SettingsNotAFile : public SettingsFile, public ::testing::WithParamInterface<NotAFileCase> {
+protected:
+    // What LoadDontShowTip gives, after which the tip line is saved. Both run in a child
+    // process, killed after a few seconds, so that a read that blocks or never ends fails the
+    // test instead of hanging it; nothing when the child did not end by itself.
+    static std::optional<bool> LoadThenSaveInChild()
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool dontShow = LoadDontShowTip();
+            SaveDontShowTip(true);
+            _exit(dontShow ? 1 : 0);
+        }
+        int status = 0;
+        for (int waited = 0; waited < 500; ++waited) {
+            if (waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? std::optional<bool>(WEXITSTATUS(status) == 1) : std::nullopt;
+            QThread::msleep(10);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+};
+
+// Treated as an unreadable file: the tips show, and the save leaves it as it was.
+TEST_P(SettingsNotAFile, ReadsAsNoChoiceAndIsNeverWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray path = QFile::encodeName(Path());
+    ASSERT_EQ(GetParam().make(path, QFile::encodeName(configHome.path() + "/spare")), 0) << strerror(errno);
+    const std::optional<PathState> before = StateOf(path);
+    ASSERT_TRUE(before);
+
+    EXPECT_EQ(LoadThenSaveInChild(), std::optional<bool>(false));
+
+    EXPECT_EQ(StateOf(path), before);
+    EXPECT_EQ(FolderEntries(), QStringList{"Kurvano.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFiles, SettingsNotAFile, ::testing::ValuesIn(notAFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A second name of the old file keeps the old bytes: the save wrote a new file and renamed
 // it over the old one instead of writing into it.

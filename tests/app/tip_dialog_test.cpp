@@ -125,12 +125,20 @@ INSTANTIATE_TEST_SUITE_P(TipSettings, TipDialogCheckBox, ::testing::ValuesIn(che
 
 // --- Geometry ---
 
-TEST_F(TipDialogTest, IsSizeableWithMaximiseAndMinimiseButtons)
+// A minimised modal dialog would leave the main window blocked with nothing to unblock it.
+TEST_F(TipDialogTest, IsSizeableWithMaximiseButtonAndCloseBoxButCannotBeMinimised)
 {
     TipDialog dialog;
-    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // As the widget asks for them, and as the window system is told.
+    for (const Qt::WindowFlags flags : {dialog.windowFlags(), dialog.windowHandle()->flags()}) {
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    }
     dialog.resize(640, 480);
     EXPECT_EQ(dialog.size(), QSize(640, 480));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "expr/evaluation_limits.h"
+
 namespace kurvano {
 namespace {
 
@@ -66,6 +68,22 @@ TEST(FunctionSubstitution, WorkDoesNotDependOnTheArguments) {
     }
 }
 
+// A name costs by its length: replaced, it is read once; held against a parameter name of its
+// length, both may be compared to their ends.
+TEST(FunctionSubstitution, LongNamesCostByTheirLength) {
+    for (const std::size_t length : {1000, 10000}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'p');
+        const std::string other = std::string(length - 1, 'p') + "q";
+        const std::size_t replaced = SubstituteArgumentsWithin(name, {name}, {1.0}, SIZE_MAX).work;
+        const std::size_t shortReplaced = SubstituteArgumentsWithin("p", {"p"}, {1.0}, SIZE_MAX).work;
+        EXPECT_GE(replaced - shortReplaced, length * kNameByteWork);
+        const std::size_t compared = SubstituteArgumentsWithin(name, {other, name}, {1.0, 2.0}, SIZE_MAX).work;
+        const std::size_t shortCompared = SubstituteArgumentsWithin("p", {"q", "p"}, {1.0, 2.0}, SIZE_MAX).work;
+        EXPECT_GE(compared - shortCompared, replaced - shortReplaced + length / kComparedBytesPerUnit);
+    }
+}
+
 TEST(FunctionSubstitution, StopsOnceTheWorkPassesTheLimit) {
     std::string body = "t";
     for (int i = 0; i < 1000; ++i) body += "+t";
@@ -76,6 +94,12 @@ TEST(FunctionSubstitution, StopsOnceTheWorkPassesTheLimit) {
     EXPECT_GT(part.work, whole.work / 10);
     EXPECT_LT(part.work, whole.work / 5);
     EXPECT_LT(part.text.size(), whole.text.size() / 5);
+
+    // A body longer than the work left cannot be paid for: not even its first name is read.
+    const std::string name(100000, 'p');
+    const SubstitutedBody unread = SubstituteArgumentsWithin(name, {name}, {1.0}, 50000);
+    EXPECT_GT(unread.work, 50000u);
+    EXPECT_EQ(unread.text, "");
 }
 
 }  // namespace

@@ -208,6 +208,30 @@ std::vector<std::string> ChainDefinitions(int levels) {
     return definitions;
 }
 
+// definitions placed behind count others in the map.
+std::vector<std::string> BehindOthers(int count, const std::vector<std::string>& definitions) {
+    std::vector<std::string> all;
+    for (int k = 1; k <= count; ++k) all.push_back("h" + std::to_string(k) + "(t):=t");
+    all.insert(all.end(), definitions.begin(), definitions.end());
+    return all;
+}
+
+// Where a function stands in the map changes neither its value, nor whether the budget
+// suffices, nor the refusal of recursion.
+TEST(UserCallRunaway, PlaceInTheMapChangesNothing) {
+    std::vector<std::string> definitions = ChainDefinitions(300);
+    definitions.insert(definitions.end(), {"r(t):=s(t)", "s(t):=r(t)"});
+    for (const int before : {0, 600}) {
+        SCOPED_TRACE(std::to_string(before) + " definitions before");
+        const FunctionMap map = MapOf(BehindOthers(before, definitions));
+        EXPECT_EQ(Evaluate("f200(x)", 0.5, &map), 200.5);
+        EXPECT_EQ(Evaluate("f300(x)", 0.5, &map), 300.5);
+        EXPECT_EQ(Evaluate("f1(f1(f1(x)))", 0.5, &map), 3.5);
+        EXPECT_EQ(ErrorOf("r(1)", &map), "recursive function call");
+        EXPECT_EQ(ErrorOf("f2(s(1))", &map), "recursive function call");
+    }
+}
+
 TEST(UserCallRunaway, ChainsOfTwoHundredCallsStillWork) {
     const FunctionMap map = MapOf(ChainDefinitions(200));
     EXPECT_EQ(Evaluate("f200(x)", 0.5, &map), 200.5);
@@ -321,6 +345,20 @@ TEST(UserCallRunaway, ExpensiveWorkReachesTheBound) {
     }
 }
 
+// g(P):=P called 360 times. A long parameter name costs by its length where it is compared and
+// replaced, so the line with a long name reaches the bound, the same line with a short one not.
+TEST(UserCallRunaway, LongParameterNamesReachTheBound) {
+    const std::string calls = "g(x)" + Repeat("+g(x)", 359);
+    const FunctionMap shortName = MakeMap({"g(p):=p"});
+    EXPECT_EQ(Evaluate(calls.c_str(), 0.5, &shortName), 180);
+    for (const std::size_t length : {10000, 100000}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'p');
+        const FunctionMap longName = MapOf({"g(" + name + "):=" + name});
+        EXPECT_EQ(ErrorOf(calls.c_str(), &longName), "evaluation too long");
+    }
+}
+
 // Lines about as costly as the budget allows, some within and some beyond it: each has a value
 // at every x of a sweep or at none, however long the text of each x.
 TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
@@ -334,8 +372,13 @@ TEST(UserCallRunaway, LinesNearTheBoundHaveAValueAtEveryXOrAtNone) {
         cases.push_back({LogisticDefinitions(levels), outer + "(x)"});
         cases.push_back({LogisticDefinitions(levels), outer + "(x/7)"});
     }
-    for (const int length : {350, 400, 450, 500}) {
+    for (const int length : {200, 350, 400, 450, 500}) {
         cases.push_back({ChainDefinitions(length), "f" + std::to_string(length) + "(x)"});
+        cases.push_back({BehindOthers(500, ChainDefinitions(length)), "f" + std::to_string(length) + "(x)"});
+    }
+    for (const std::size_t length : {1000, 10000, 100000}) {
+        const std::string name(length, 'p');
+        cases.push_back({{"g(" + name + "):=" + name}, "g(x)" + Repeat("+g(x)", 359)});
     }
     for (const int count : {700, 800, 900, 1000}) {
         cases.push_back({{"g(t):=t" + Repeat("*t", count - 1)}, "g(x)"});
