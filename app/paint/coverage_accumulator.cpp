@@ -309,7 +309,6 @@ void CoverageAccumulator::ResolveRow(int r, int low, int end, std::uint8_t* out,
     std::fill(row + end, row + std::max(end, std::min(bandHigh_ + 1, stride_)), 0.0f);
 }
 
-
 void CoverageAccumulator::ClearTouchedChunks()
 {
     if (bandLow_ <= bandHigh_)

@@ -31,21 +31,7 @@ void CurveMask::AddPolyline(const QPointF* points, int count, double width)
     const double sx = toSurface_.m11(), sy = toSurface_.m22(), dx = toSurface_.dx(), dy = toSurface_.dy();
     for (int i = 0; i < count; ++i)
         mapped_[i] = QPointF(points[i].x() * sx + dx, points[i].y() * sy + dy);
-    AddPolylineStroke(coverage_, mapped_.data(), count, Pen(width * scale_));
-}
-
-// The painter's default pen: mitres cut at twice its width.
-StrokePen CurveMask::Pen(double width)
-{
-    StrokePen pen;
-    pen.width = width;
-    pen.miterLength = 2 * width;
-    return pen;
-}
-
-double CurveMask::StrokeReach(double width)
-{
-    return ::StrokeReach(Pen(width));
+    AddPolylineStroke(coverage_, mapped_.data(), count, StrokePen::OfWidth(width * scale_));
 }
 
 void CurveMask::EndStroke()

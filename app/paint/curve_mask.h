@@ -25,11 +25,9 @@ public:
     // and a translation of the device's. Reuses the buffers of the previous use.
     void Begin(const QPainter& painter, QRectF area);
     // Adds a polyline of at least two finite points in the painter's coordinates to the current
-    // stroke, in a pen `width` wide with flat ends and mitred joins.
+    // stroke, in StrokePen::OfWidth(width): flat ends and mitred joins. The area given to Begin
+    // must reach the pen's Reach() beyond the points for none of the stroke to be cut off.
     void AddPolyline(const QPointF* points, int count, double width);
-    // The farthest a stroke `width` wide reaches from its polyline's points: the surface's area
-    // must reach that far beyond the points for none of it to be cut off.
-    static double StrokeReach(double width);
     // Ends the current stroke: the next polyline begins a stroke laid over it.
     void EndStroke();
     // Lays what was added over the picture in `color` and clears the surface.
@@ -38,8 +36,6 @@ public:
     void Discard();
 
 private:
-    static StrokePen Pen(double width);
-
     CoverageAccumulator coverage_;
     QImage band_;                // one band of the surface, tinted; transparent outside what was drawn
     QTransform toSurface_;       // painter coordinates to surface pixels

@@ -5,6 +5,7 @@
 #include "app/paint/clipped_polyline.h"
 #include "app/paint/curve_mask.h"
 #include "app/paint/curve_trace.h"
+#include "app/paint/polyline_stroke.h"
 #include "app/paint/text_paint.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr double kCurveWidth = 2.0;
 // The clip bounds grown by the farthest a stroke reaches from its line.
 QRectF MaskArea(const PlotGeometry& g)
 {
-    const double reach = CurveMask::StrokeReach(kCurveWidth);
+    const double reach = StrokePen::OfWidth(kCurveWidth).Reach();
     return CurveClipBounds(g).adjusted(-reach, -reach, reach, reach);
 }
 

@@ -14,14 +14,13 @@ struct StrokePen {
     // How far a mitre may reach beyond the corner of its segment, along the segment, before it
     // is cut square: the pen's mitre limit, 2 by default, times its width.
     double miterLength = 4;
-};
 
-// The farthest the outline reaches from the polyline's points: a mitre cut square at its
-// length beyond a corner, and half the width to the side of it.
-inline double StrokeReach(const StrokePen& pen)
-{
-    return std::hypot(pen.miterLength, pen.width / 2);
-}
+    // The painter's default pen of a width: mitres cut at twice the width.
+    static StrokePen OfWidth(double width) { return {width, 2 * width}; }
+    // The farthest the outline reaches from the polyline's points: a mitre cut square at its
+    // length beyond a corner, and half the width to the side of it.
+    double Reach() const { return std::hypot(miterLength, width / 2); }
+};
 
 // At least two points, all finite; where one is not, less is drawn, and no harm done.
 void AddPolylineStroke(CoverageAccumulator& coverage, const QPointF* points, int count, const StrokePen& pen);

@@ -117,9 +117,7 @@ void StrokeOntoSurface(const Scene& scene)
 {
     CoverageAccumulator coverage;
     coverage.Reset(scene.columns, scene.rows);
-    StrokePen pen;
-    pen.width = scene.penWidth;
-    pen.miterLength = 2 * pen.width;
+    const StrokePen pen = StrokePen::OfWidth(scene.penWidth);
     // Layers of two polylines each, so that bands hold one layer or several.
     for (std::size_t i = 0; i < scene.polylines.size(); ++i) {
         const std::vector<QPointF>& line = scene.polylines[i];
